@@ -7,7 +7,6 @@
 #include "ide/host/runwindow.h"
 #include "ide/host/sourceunit.h"
 
-#include "runtime/preview.h"
 #include "runtime/report.h"
 
 #include "designer-framework/capsule.h"
