@@ -4,7 +4,7 @@
 #include "designer/mainwindow/mainglyphs.h"
 #include "designer/document/previewreport.h"
 
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "runtime/preview.h"
 #include "runtime/previewcommands.h"

@@ -9,7 +9,7 @@
 
 #include "runtime/report.h"
 
-#include "designer-framework/capsule.h"
+#include "designer-framework/surface/capsule.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/button.h"
