@@ -320,7 +320,8 @@ void THostMainWindow::LoadFromFile(const QString& FileName)
     FForm->SetBounds(540, 10, 480, 320);
     FForm->Activate();
     FFileName = FileName;
-    FDesigner->SetModified(false);
+    // Handlers made anew are what a save would add to the file.
+    FDesigner->SetModified(!checked.MadeAnew.isEmpty());
     if (const QString note = MadeAnewMessage(checked, FileName); !note.isEmpty())
         MessageDlg(note, mtWarning, TMsgDlgButtons{mbOK});
 }
