@@ -58,6 +58,11 @@ void THostDesigner::Modified()
     if (OnStateChange) OnStateChange();
 }
 
+void THostDesigner::ShowPlace()
+{
+    TExtDesigner::Modified();
+}
+
 void THostDesigner::ClearRows()
 {
     for (int i = 0; i < FAllRows.Count(); ++i) delete FAllRows.Objects(i);

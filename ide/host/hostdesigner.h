@@ -43,6 +43,8 @@ public:
     void RefreshInspector();
 
     void Modified() override;
+    // Shows a change that is no change of the form (its window's place).
+    void ShowPlace();
     void SelectionChanged(classlib::TComponentList* List) override;
     void Notification(classlib::TComponent* AComponent, classlib::TOperation Operation) override;
 
