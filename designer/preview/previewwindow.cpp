@@ -3,7 +3,7 @@
 #include "designer/controls/statusbars.h"
 #include "designer/document/previewreport.h"
 
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "runtime/preview.h"
 #include "runtime/glyphs.h"

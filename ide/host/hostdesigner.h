@@ -5,7 +5,7 @@
 // (components of the form, or objects that design windows hand over), and
 // serving the method operations from the form's source unit.
 
-#include "designer-framework/extdesigner.h"
+#include "designer-framework/surface/extdesigner.h"
 
 #include "classlib/core/stringlist.h"
 

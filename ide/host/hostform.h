@@ -5,7 +5,7 @@
 // the form as the runtime looks them up. The run instance is a plain form
 // of the same class.
 
-#include "designer-framework/controldesigner.h"
+#include "designer-framework/surface/controldesigner.h"
 
 #include "classlib/controls/form.h"
 

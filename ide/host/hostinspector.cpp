@@ -1,7 +1,7 @@
 #include "ide/host/hostinspector.h"
 
-#include "designer-framework/inspectordesigner.h"
-#include "designer-framework/inspectorgrid.h"
+#include "designer-framework/inspector/inspectordesigner.h"
+#include "designer-framework/inspector/inspectorgrid.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/pagecontrol.h"

@@ -5,7 +5,7 @@
 // properties stand on the Events page; a double click on an event runs its
 // editor's Edit (which makes or shows the handler).
 
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 namespace idehost {
 

@@ -10,7 +10,7 @@
 #include "runtime/preview.h"
 #include "runtime/report.h"
 
-#include "designer-framework/capsule.h"
+#include "designer-framework/surface/capsule.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/bitbtn.h"

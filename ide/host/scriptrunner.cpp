@@ -9,7 +9,7 @@
 
 #include "runtime/report.h"
 
-#include "designer-framework/inspectorgrid.h"
+#include "designer-framework/inspector/inspectorgrid.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/listbox.h"
