@@ -6,8 +6,8 @@
 #include "designer/controls/menutable.h"
 #include "designer/controls/statusbars.h"
 
-#include "runtime/preview.h"
 #include "runtime/glyphs.h"
+#include "runtime/preview.h"
 #include "runtime/previewcommands.h"
 #include "runtime/previewtoolbuttons.h"
 
@@ -117,7 +117,8 @@ void TfrmPreview::sbrBottomResize(TObject* Sender)
 
 void TfrmPreview::sbrBottomDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, TRect Rect)
 {
-    runtime::DrawStatusPanel(*StatusBar, *Panel, Rect, *imlToolbar, Panel->Index() == 1 ? runtime::pgPage : runtime::pgZoom);
+    runtime::DrawStatusPanel(*StatusBar, *Panel, Rect, *imlToolbar,
+                             Panel->Index() == 1 ? runtime::pgPage : runtime::pgZoom);
 }
 
 } // namespace designer

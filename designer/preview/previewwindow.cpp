@@ -5,8 +5,8 @@
 
 #include "designer-framework/inspector/inspectorwindow.h"
 
-#include "runtime/preview.h"
 #include "runtime/glyphs.h"
+#include "runtime/preview.h"
 #include "runtime/previewcommands.h"
 #include "runtime/previewtoolbuttons.h"
 #include "runtime/report.h"
