@@ -7,11 +7,13 @@
 #include "ide/host/runwindow.h"
 #include "ide/host/sourceunit.h"
 
+#include "runtime/glyphs.h"
 #include "runtime/report.h"
 
 #include "designer-framework/surface/capsule.h"
 
 #include "classlib/controls/application.h"
+#include "classlib/controls/bitbtn.h"
 #include "classlib/controls/button.h"
 #include "classlib/controls/dialogs.h"
 #include "classlib/controls/filedialogs.h"
@@ -24,6 +26,7 @@
 #include "classlib/design/componenteditor.h"
 #include "classlib/design/designwindow.h"
 #include "classlib/design/selectionlist.h"
+#include "classlib/graphics/bitmapresource.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -69,6 +72,9 @@ THostMainWindow::THostMainWindow(TComponent* AOwner, const QString& PackageName)
 {
     SetName("HostMainWindow");
     SetBounds(10, 10, 520, 300);
+    // The components' pictures, for the palette and for the stand-ins of
+    // the form's non-visual components.
+    runtime::RegisterComponentGlyphs();
     CreateControls();
     OnCloseQuery = Handler("FormCloseQuery");
     FInspector = new THostInspector(nullptr);
@@ -124,19 +130,21 @@ void THostMainWindow::CreateControls()
     FPalette->SetName("Palette");
     FPalette->SetParent(this);
     FPalette->SetAlign(alTop);
-    FPalette->SetHeight(34);
+    FPalette->SetHeight(38);
     FPalette->SetCaption({});
     int left = 4;
     int tag = 0;
     for (const char* cls : PaletteClasses) {
-        auto* button = new TButton(this);
+        auto* button = new TBitBtn(this);
         button->SetName(QString::fromLatin1(cls).mid(1) + QStringLiteral("Button"));
         button->SetParent(FPalette);
         button->SetCaption(QString::fromLatin1(cls));
-        button->SetBounds(left, 4, 96, 25);
+        TBitmap glyph;
+        if (LoadBitmapResource(glyph, QString::fromLatin1(cls))) button->SetGlyph(&glyph);
+        button->SetBounds(left, 4, 116, 30);
         button->SetTag(tag++);
         button->OnClick = Handler("PaletteClick");
-        left += 100;
+        left += 120;
     }
 
     FStatus = new TStatusBar(this);
