@@ -55,7 +55,7 @@ TPrintCanvas::TPrintCanvas(const TQXControl& Element, TCanvas& Window) : FWindow
     }
     // The page records from the paper's corner, in whole pixels of its
     // reference device: mapped from there, the element's edges and clips
-    // round as they do on the page, and patterns start where they start.
+    // round as they do on the page.
     const TPoint margins = PageMargins(c);
     if (margins != TPoint{0, 0}) {
         pixelsX += PageWindow->Left() - PaperWindow->Left();
@@ -63,17 +63,14 @@ TPrintCanvas::TPrintCanvas(const TQXControl& Element, TCanvas& Window) : FWindow
     }
     const TPoint window = dc->LPtoDP(TPoint{0, 0});
 
+    // The painter's own state comes back with it, so the window canvas's
+    // context finds it as it left it.
     FPainter->save();
-    FPainter->translate(double(window.X - pixelsX), double(window.Y - pixelsY));
     FDC.emplace(FPainter);
-    // The device as the moved origin sees it: it reaches from there to the
-    // far edges of the window canvas's device (a window of its own, or the
-    // whole window it lies in).
-    TDeviceCaps caps = dc->DeviceCaps();
-    caps.HorzRes = SatInt(pixelsX - window.X + caps.HorzRes);
-    caps.VertRes = SatInt(pixelsY - window.Y + caps.VertRes);
-    FDC->SetDeviceCaps(caps);
-    FDC->SetPlaybackFrame(PageFrame(Scale * 2540.0 / TMetafileDC::ReferenceCaps().LogPixelsX));
+    TPlaybackFrame frame = PageFrame(Scale * 2540.0 / TMetafileDC::ReferenceCaps().LogPixelsX);
+    frame.OffsetX = double(window.X - pixelsX);
+    frame.OffsetY = double(window.Y - pixelsY);
+    FDC->SetPlaybackFrame(frame);
     FDC->SetMapMode(MM_HIMETRIC);
     FDC->SetWindowOrg(SatInt(-(margins.X + unitsX)), SatInt(margins.Y + unitsY));
     FCanvas.SetHandle(&*FDC);

@@ -3,9 +3,8 @@
 // The canvas on which a design-time element shows its content as the page
 // prints it: hundredths of a millimetre with y up, the origin at the
 // element's outer top-left corner, mapped to the zoom exactly where the
-// page puts the element, text spaced as a recording spaces it, and brush
-// patterns lined up with the paper's corner. The runtime's painting draws
-// on it unchanged.
+// page puts the element, and text spaced as a recording spaces it. The
+// runtime's painting draws on it unchanged.
 
 #include "classlib/graphics/canvas.h"
 #include "classlib/graphics/laidouttextdc.h"
