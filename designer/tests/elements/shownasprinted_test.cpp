@@ -13,6 +13,8 @@
 
 #include "runtime/report.h"
 
+#include "classlib/tests/graphics/picturesamples.h"
+
 #include "classlib/graphics/bitmap.h"
 #include "classlib/graphics/metafile.h"
 #include "classlib/graphics/metafileplayer.h"
@@ -36,17 +38,12 @@ using namespace runtime;
 
 namespace {
 
-// A picture of Width x Height pixels: quarters of four colours, so that a
+// A picture of Width x Height pixels in four coloured quarters, so that a
 // shifted or scaled picture shows.
 void SetQuarters(TQXBackground& Background, int Width, int Height)
 {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            image.setPixel(x, y, x < Width / 2 ? (y < Height / 2 ? qRgb(200, 30, 30) : qRgb(30, 160, 30))
-                                               : (y < Height / 2 ? qRgb(30, 30, 200) : qRgb(230, 200, 40)));
     TBitmap bitmap;
-    bitmap.SetImage(image);
+    bitmap.SetImage(picturesamples::Quadrants(Width, Height));
     TPicture picture;
     picture.SetGraphic(&bitmap);
     Background.SetPicture(&picture);
