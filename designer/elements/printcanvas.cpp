@@ -71,6 +71,7 @@ TPrintCanvas::TPrintCanvas(const TQXControl& Element, TCanvas& Window) : FWindow
     frame.OffsetX = double(window.X - pixelsX);
     frame.OffsetY = double(window.Y - pixelsY);
     FDC->SetPlaybackFrame(frame);
+    FDC->SetBrushOrigin(QPoint(int(frame.OffsetX), int(frame.OffsetY)));
     FDC->SetMapMode(MM_HIMETRIC);
     FDC->SetWindowOrg(SatInt(-(margins.X + unitsX)), SatInt(margins.Y + unitsY));
     FCanvas.SetHandle(&*FDC);

@@ -123,9 +123,6 @@ private:
     struct TElementBox {
         QString Name;
         QRect Box;  // page window pixels
-        // A hatched brush: its pattern starts at the window's corner in the
-        // designer and at the paper's on the page.
-        bool Hatched = false;
     };
 
     void Collect(TWinControl* Parent, QPoint At, std::vector<TElementBox>& Out)
@@ -134,9 +131,7 @@ private:
             auto* e = dynamic_cast<designer::TQXControl*>(Parent->Controls(i));
             if (!e) continue;
             const QPoint corner = At + QPoint(e->Left(), e->Top());
-            auto* shape = dynamic_cast<designer::TQXShape*>(e);
-            const bool hatched = shape && shape->Brush()->Style() != bsSolid && shape->Brush()->Style() != bsClear;
-            Out.push_back({e->Name(), QRect(corner, QSize(e->Width(), e->Height())), hatched});
+            Out.push_back({e->Name(), QRect(corner, QSize(e->Width(), e->Height()))});
             Collect(e, corner, Out);
         }
     }
@@ -217,21 +212,6 @@ private:
         bool failed = false;
         for (const TElementBox& b : boxes) {
             const QRect r = b.Box & all;
-            if (b.Hatched) {
-                // The same pattern in the same colour, wherever its phase: a
-                // line of the pattern more or less at the edges.
-                const QRect inside = r.adjusted(4, 4, -4, -4);
-                qint64 inShown = 0, inPrinted = 0;
-                for (int y = inside.top(); y <= inside.bottom(); ++y)
-                    for (int x = inside.left(); x <= inside.right(); ++x) {
-                        inShown += shownAt(x, y) != 0xFFFFFFu;
-                        inPrinted += printedAt(x, y) != 0xFFFFFFu;
-                    }
-                EXPECT_GT(inPrinted, 0) << b.Name.toStdString();
-                EXPECT_LE(std::abs(inShown - inPrinted) * 6, std::max(inShown, inPrinted))
-                    << b.Name.toStdString() << ": " << inShown << " pattern pixels shown, " << inPrinted << " printed";
-                continue;
-            }
             qint64 pixels = 0, differ = 0;
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x) {
