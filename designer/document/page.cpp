@@ -61,6 +61,7 @@ TQXPageBase::TQXPageBase(TComponent* AOwner)
 TQXPageBase::~TQXPageBase()
 {
     // The elements go while the page still has its attributes.
+    FPrint.reset();
     DoDestroy();
     Destroying();
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
@@ -89,7 +90,8 @@ void TQXPageBase::SetShadow(const TQXShadow* Value)
 void TQXPageBase::SetBackground(const TQXBackground* Value)
 {
     FBackground->Assign(Value);
-    SetColor(FBackground->Color1);
+    // The window stays the paper's white: the background paints itself as
+    // on the page, which leaves the paper showing where it paints nothing.
     UpdateSize();
     InvalidateAll(this);
 }
@@ -127,9 +129,14 @@ TRect TQXPageBase::ClientRect() const
     return TRect{ToPixels(u.Left), ToPixels(u.Top), ToPixels(u.Right), ToPixels(u.Bottom)};
 }
 
-TRect TQXPageBase::GetPictureRect() const
+runtime::TQXControl& TQXPageBase::PrintElement() const
 {
-    return PictureRect(ClientRect(), Width(), Height(), *FBackground, *FShadow, TPoint{0, 0});
+    if (!FPrint) {
+        FPrint = std::make_unique<runtime::TQXControl>(nullptr);
+        FPrint->UseAttributes(FFrame, FShadow, FBackground);
+    }
+    FPrint->SetBounds(0, 0, FPageWidth, FPageHeight);
+    return *FPrint;
 }
 
 void TQXPageBase::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)
@@ -144,7 +151,6 @@ void TQXPageBase::Loaded()
 {
     inherited::Loaded();
     // The reader fills the background directly, without its setter.
-    SetColor(FBackground->Color1);
     UpdateSize();
 }
 

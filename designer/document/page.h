@@ -8,8 +8,11 @@
 #include "designer-framework/surface/controldesigner.h"
 
 #include "runtime/attributes.h"
+#include "runtime/control.h"
 
 #include <QHash>
+
+#include <memory>
 
 namespace classlib {
 class TReader;
@@ -46,7 +49,9 @@ public:
     // The area less shadow and frame, in hundredths of a millimetre.
     classlib::TRect GetContentRectUnits() const;
     classlib::TRect ClientRect() const override;
-    classlib::TRect GetPictureRect() const;
+    // Shadow, frame and background as the page prints them, over the
+    // printable area; the page's attributes, not copies.
+    runtime::TQXControl& PrintElement() const;
 
     // The elements that lie directly on the page, in window order.
     void GetChildren(const std::function<void(classlib::TComponent*)>& Proc,
@@ -64,6 +69,7 @@ private:
     int FPageHeight = 0;
     runtime::TQXBackground* FBackground;
     bool FStatic = false;
+    mutable std::unique_ptr<runtime::TQXControl> FPrint;
 };
 
 // The rename callback: refuses a clash by raising.

@@ -1,13 +1,12 @@
 #include "designer/document/pagedesigner.h"
 
 #include "designer/document/designinstances.h"
-#include "designer/elements/designpaint.h"
 #include "designer/elements/elementclasses.h"
+#include "designer/elements/printcanvas.h"
 #include "designer/document/designstate.h"
 #include "designer/document/page.h"
 #include "designer/document/paper.h"
 
-#include "runtime/fills.h"
 
 #include "classlib/graphics/canvas.h"
 #include "classlib/graphics/devicecontext.h"
@@ -134,44 +133,17 @@ void TQXDesigner::PaintGrid()
     auto* page = dynamic_cast<TQXPageBase*>(Surface());
     if (!page || !page->Canvas()) return;
     TCanvas& canvas = *page->Canvas();
-    const int W = page->Width(), H = page->Height();
-    const runtime::TQXShadow& shadow = *page->Shadow();
-    PaintShadowBars(canvas, TRect{0, 0, W, H}, shadow);
-    if (shadow.Shape() != runtime::ssNone) {
-        const int w = ToPixels(shadow.Width());
-        canvas.Brush()->SetStyle(bsSolid);
-        canvas.Brush()->SetColor(page->Color());
-        canvas.Pen()->SetStyle(psSolid);
-        canvas.Pen()->SetColor(page->Color());
-        const bool diagonal = shadow.Shape() == runtime::ssLeftTop || shadow.Shape() == runtime::ssRightBottom;
-        if (diagonal) {
-            canvas.Rectangle(W - w, 0, W, w);
-            canvas.Rectangle(0, H - w, w, H);
-        } else {
-            canvas.Rectangle(0, 0, w, w);
-            canvas.Rectangle(W - w, H - w, W, H);
-        }
+    {
+        TPrintCanvas print(*page, canvas);
+        if (print.Valid()) page->PrintElement().PaintAll(print.Canvas());
     }
-    const TRect c = page->ClientRect();
-    PaintFrameBars(canvas, c, *page->Frame());
-
+    if (!ShowGrid) return;
+    // The grid lies over the content only.
     TDeviceContext* dc = canvas.Handle();
     const int saved = dc->SaveDC();
-    dc->IntersectClipRect(c);
+    dc->IntersectClipRect(page->ClientRect());
     canvas.Refresh();
-    TRect clip;
-    dc->GetClipBox(clip);
-    const runtime::TQXBackground& bg = *page->Background();
-    if (bg.IsGradient()) {
-        runtime::DrawGradientPart(canvas, c, clip, bg.Color2, bg.Color1, bg.ShadingStyle,
-                                  bg.VariantStyle == runtime::bvsBackward, bg.Density);
-    } else if (bg.IsPicture()) {
-        if (const TGraphic* g = bg.Picture()->Graphic(); g && !g->Empty()) canvas.StretchDraw(page->GetPictureRect(), g);
-    } else if (bg.IsTexture()) {
-        PaintTexture(canvas, c, clip, bg);
-    }
-    if (ShowGrid) PaintPageGrid(canvas, W, H);
-    if (bg.IsSemiTransparent()) runtime::FillSemiTransparent(canvas, c);
+    PaintPageGrid(canvas, page->Width(), page->Height());
     dc->RestoreDC(saved);
     canvas.Refresh();
 }

@@ -36,7 +36,7 @@ TPoint PageMargins(const TControl* Page)
     return TPoint{0, 0};
 }
 
-TPrintCanvas::TPrintCanvas(const TQXControl& Element, TCanvas& Window) : FWindow(Window)
+TPrintCanvas::TPrintCanvas(const TControl& Element, TCanvas& Window) : FWindow(Window)
 {
     auto* dc = dynamic_cast<TPainterDC*>(Window.Handle());
     if (!dc || !dc->Painter() || !dc->Painter()->isActive()) return;

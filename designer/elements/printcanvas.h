@@ -27,9 +27,10 @@ classlib::TPoint PageMargins(const classlib::TControl* Page);
 
 class TPrintCanvas {
 public:
-    // Over the window canvas that Element paints on; it starts unclipped,
-    // and the window canvas's own state is back when this goes.
-    TPrintCanvas(const TQXControl& Element, classlib::TCanvas& Window);
+    // Over the window canvas that Element (an element, or the page window)
+    // paints on; it starts unclipped, and the window canvas's own state is
+    // back when this goes.
+    TPrintCanvas(const classlib::TControl& Element, classlib::TCanvas& Window);
     ~TPrintCanvas();
     TPrintCanvas(const TPrintCanvas&) = delete;
     TPrintCanvas& operator=(const TPrintCanvas&) = delete;

@@ -99,45 +99,6 @@ TEST(DesignPaint, GradientShowsItsRenderedPicture)
     EXPECT_EQ(RGBAt(image, 60, 40), Blue);
 }
 
-TEST(DesignPaint, TexturesLineUpWithTheWindowCorner)
-{
-    TZoomGuard guard(1.0);
-    TWhiteBitmap target;
-    TQXBackground bg;
-    bg.Style = bsTexture;
-    SetHalfRedPicture(bg, 10);
-    bg.PixWidth = 10;
-    bg.PixHeight = 10;
-    const TRect c{5, 5, 95, 95};
-    PaintTexture(target.Bitmap.Canvas(), c, c, bg);
-    EXPECT_EQ(target.At(6, 6), Blue);  // the tile starts at 0, not at 5
-    EXPECT_EQ(target.At(11, 6), Red);
-    EXPECT_EQ(target.At(94, 94), Red);
-}
-
-TEST(DesignPaint, TilesWithoutExtentDrawNothing)
-{
-    TZoomGuard guard(1.0);
-    TQXBackground bg;
-    bg.Style = bsTexture;
-    SetHalfRedPicture(bg, 10);
-    const TRect c{0, 0, 100, 100};
-    for (auto [w, h] : {std::pair{0, 10}, {10, 0}, {-10, 10}, {10, -10}, {INT_MIN, INT_MIN}}) {
-        TWhiteBitmap target;
-        bg.PixWidth = w;
-        bg.PixHeight = h;
-        PaintTexture(target.Bitmap.Canvas(), c, c, bg);
-        EXPECT_EQ(target.At(2, 2), White) << w << "x" << h;
-        EXPECT_EQ(target.At(50, 50), White) << w << "x" << h;
-    }
-    // Tiles of one pixel over the widest area end at the tile limit.
-    TWhiteBitmap target;
-    bg.PixWidth = 1;
-    bg.PixHeight = 1;
-    const TRect huge{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
-    PaintTexture(target.Bitmap.Canvas(), huge, huge, bg);
-}
-
 TEST(DesignPaint, NameCaptionOnlyWhenItFits)
 {
     TZoomGuard guard(1.0);
@@ -163,21 +124,6 @@ TEST(DesignPaint, NameCaptionOnlyWhenItFits)
     TWhiteBitmap none;
     DrawNameCaption(none.Bitmap.Canvas(), TRect{0, 0, 100, 40}, QStringLiteral("Label1"));
     EXPECT_EQ(darkIn(none, TRect{0, 0, 100, 100}), 0);
-}
-
-TEST(DesignPaint, SemiTransparentShadowDarkens)
-{
-    TZoomGuard guard(1.0);
-    TWhiteBitmap target;
-    TQXShadow shadow;
-    shadow.SetShape(ssLeftTop);
-    shadow.SetWidth(254);
-    shadow.SetSemiTrans(true);
-    PaintShadowBars(target.Bitmap.Canvas(), TRect{0, 0, 50, 50}, shadow);
-    EXPECT_EQ(target.At(20, 5), 0x707070u);  // first bar: (0, 0, 40, 10)
-    EXPECT_EQ(target.At(45, 5), White);
-    EXPECT_EQ(target.At(5, 20), 0x707070u);  // second bar: (0, 10, 10, 40)
-    EXPECT_EQ(target.At(5, 45), White);
 }
 
 } // namespace

@@ -161,6 +161,11 @@ private:
     void Compare(const char* Feature, double Zoom)
     {
         std::vector<TElementBox> boxes;
+        if (FPageCorner > 0) {
+            // The page's own shadow, frame and background, near its corner.
+            const int side = int(FPageCorner * Zoom);
+            boxes.push_back({QStringLiteral("Page"), QRect(0, 0, side, side)});
+        }
         Collect(PageWindow, QPoint(0, 0), boxes);
         ASSERT_FALSE(boxes.empty());
         QRect all;
@@ -236,6 +241,11 @@ private:
     }
 
     int FCount = 0;
+
+protected:
+    // When set, the page window's top left, this many pixels at 100 %, is
+    // compared too.
+    int FPageCorner = 0;
 };
 
 TEST_F(ShownAsPrinted, LabelsInSeveralFontsAndEachAlignment)
@@ -367,6 +377,34 @@ TEST_F(ShownAsPrinted, BackgroundsOfEachKind)
         SetFrame(box, {fsLeft}, 500);
         box->SetBackground(&centred);
     });
+}
+
+TEST_F(ShownAsPrinted, ThePagesOwnShadowFrameAndBackground)
+{
+    FPageCorner = 300;
+    for (TBgStyle style : {bsColor, bsGradient, bsTexture, bsPicture}) {
+        Check(style == bsColor ? "page-colour" : style == bsGradient ? "page-gradient"
+                                               : style == bsTexture  ? "page-texture"
+                                                                     : "page-picture",
+              [&] {
+                  TQXShadow shadow;
+                  shadow.SetShape(ssLeftTop);
+                  shadow.SetWidth(400);
+                  PageWindow->SetShadow(&shadow);
+                  TQXFrame frame;
+                  frame.SetShape(AllSides);
+                  frame.SetWidth(300);
+                  frame.SetColor(TColor(0x800000));
+                  PageWindow->SetFrame(&frame);
+                  TQXBackground bg;
+                  bg.Style = style;
+                  bg.Color1 = TColor(0xC0F0F0);
+                  bg.PictureStyle = bpsNone;
+                  if (style != bsColor) SetQuarters(bg, 23, 17);
+                  PageWindow->SetBackground(&bg);
+                  Add<TQXPaintBox>(3000, 3000, 2000, 1500);
+              });
+    }
 }
 
 TEST_F(ShownAsPrinted, ShapesWithEachPen)
