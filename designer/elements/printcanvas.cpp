@@ -11,6 +11,8 @@
 
 #include <QPainter>
 
+#include <vector>
+
 namespace designer {
 
 using namespace classlib;
@@ -45,6 +47,13 @@ TPrintCanvas::TPrintCanvas(const TControl& Element, TCanvas& Window) : FWindow(W
     // Where the element lies on its page: exactly, in units, and as the
     // windows lie, in whole pixels.
     qint64 unitsX = 0, unitsY = 0, pixelsX = 0, pixelsY = 0;
+    // The content of each element and page that holds it, in its own
+    // units counted from its corner, and where Element lies in it.
+    struct THolder {
+        TRect Content;
+        qint64 X, Y;
+    };
+    std::vector<THolder> holders;
     const TControl* c = &Element;
     while (auto* e = dynamic_cast<const TQXControl*>(c)) {
         unitsX += e->QXLeft();
@@ -52,6 +61,10 @@ TPrintCanvas::TPrintCanvas(const TControl& Element, TCanvas& Window) : FWindow(W
         pixelsX += e->Left();
         pixelsY += e->Top();
         c = e->Parent();
+        if (auto* holder = dynamic_cast<const TQXControl*>(c))
+            holders.push_back({holder->GetContentRectUnits(), unitsX, unitsY});
+        else if (auto* page = dynamic_cast<const TQXPageBase*>(c))
+            holders.push_back({page->GetContentRectUnits(), unitsX, unitsY});
     }
     // The page records from the paper's corner, in whole pixels of its
     // reference device: mapped from there, the element's edges and clips
@@ -74,6 +87,11 @@ TPrintCanvas::TPrintCanvas(const TControl& Element, TCanvas& Window) : FWindow(W
     FDC->SetBrushOrigin(QPoint(int(frame.OffsetX), int(frame.OffsetY)));
     FDC->SetMapMode(MM_HIMETRIC);
     FDC->SetWindowOrg(SatInt(-(margins.X + unitsX)), SatInt(margins.Y + unitsY));
+    // On the page a container paints its children inside its content
+    // only: what reaches over its frame or shadow does not print.
+    for (const THolder& h : holders)
+        FDC->IntersectClipRect(TRect{SatInt(h.Content.Left - h.X), SatInt(h.Y - h.Content.Top),
+                                     SatInt(h.Content.Right - h.X), SatInt(h.Y - h.Content.Bottom)});
     FCanvas.SetHandle(&*FDC);
 }
 

@@ -28,8 +28,8 @@ classlib::TPoint PageMargins(const classlib::TControl* Page);
 class TPrintCanvas {
 public:
     // Over the window canvas that Element (an element, or the page window)
-    // paints on; it starts unclipped, and the window canvas's own state is
-    // back when this goes.
+    // paints on; it starts clipped to the content of what holds Element,
+    // and the window canvas's own state is back when this goes.
     TPrintCanvas(const classlib::TControl& Element, classlib::TCanvas& Window);
     ~TPrintCanvas();
     TPrintCanvas(const TPrintCanvas&) = delete;

@@ -483,6 +483,16 @@ TEST_F(ShownAsPrinted, NestedBands)
              innermost);
         Text(700, 3000, 6000, 1000, QStringLiteral("In the second band"), QStringLiteral("Liberation Sans"), 10,
              inner);
+        // What reaches over a container's frame is cut at its content.
+        auto* framed = Add<TQXBand>(0, 9500, 19000, 3000);
+        SetFrame(framed, AllSides, 400, TColor(0x0000C0));
+        auto* over = Add<designer::TQXShape>(16500, 1500, 3000, 2500, framed);
+        TBrush fill;
+        fill.SetColor(TColor(0x00A000));
+        over->SetBrush(&fill);
+        TQXLabel* label = Text(100, 100, 3000, 1000, QStringLiteral("Over the frame"),
+                               QStringLiteral("Liberation Sans"), 14, framed);
+        label->SetAutoSize(false);
     });
 }
 
