@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QMargins>
 #include <QString>
 
 #include <memory>
@@ -116,10 +117,12 @@ public:
     bool AutoScroll() const { return FAutoScroll; }
     void SetAutoScroll(bool Value) { FAutoScroll = Value; }
 
-    // The window follows the border style (bsToolWindow and bsSizeToolWin
-    // make a tool window; only bsSizeable and bsSizeToolWin can be sized by
-    // the user), the icons of its title bar and the style: fsStayOnTop
-    // keeps it above the other windows. A shown window that changes is
+    // The window follows the border style (only bsSizeable and
+    // bsSizeToolWin can be sized by the user), the icons of its title bar
+    // and the style: fsStayOnTop keeps a window above the other windows,
+    // but a tool window's border (bsToolWindow, bsSizeToolWin) above its
+    // own program's main window only, under the program's dialogs and other
+    // programs' windows. A shown window that changes is
     // shown again without being activated. Setting fsStayOnTop again
     // raises the window above the others that stay on top.
     TBorderIcons BorderIcons() const { return FBorderIcons; }
@@ -200,6 +203,7 @@ protected:
     void BorderChanged() override;
     void Resize() override;
     void Moved() override;
+    bool PlacesOwnWindow() const override { return true; }
     void AlignControls(TControl* AControl, TRect& Rect) override;
 
 private:
@@ -223,6 +227,23 @@ private:
     TWinControl* FirstTabControl() const;
     // Notes the bounds as the normal ones while the window is normal.
     void NoteNormalBounds();
+    // A window's Left and Top are those of its frame, which the window
+    // system draws and sizes: the frame goes to (Left, Top), the client
+    // area below and right of it by the frame's margins. Where the margins
+    // are not known yet (before the window is framed), the placement is
+    // looked at again once it is.
+    void PlaceWindow();
+    // The margins of the window's frame: as the window system tells while
+    // the window is shown and framed, else as last told.
+    QMargins FrameMargins();
+    // The window system moved the window (or the user did): Left and Top
+    // follow its frame, unless a placement still waits for the frame.
+    void FollowWindow();
+    // The window is framed now: the frame goes where it was placed
+    // (fpPlace), or where the window system put it is taken (fpAdopt).
+    void CheckFrame();
+    // Has CheckFrame called when the window shows on the screen.
+    void WatchFrame();
 
     QString FCaption;
     TModalResult FModalResult = mrNone;
@@ -251,6 +272,10 @@ private:
     TControlScrollBar* FVertScrollBar;
     TSizeConstraints* FConstraints;
     TRect FNormalRect{0, 0, 0, 0};
+    QMargins FFrame;
+    enum class TFramePending { None, Place, Adopt };
+    TFramePending FFramePending = TFramePending::None;
+    bool FFrameWatchPosted = false;
     int FPixelsPerInch = 96;
     TPosition FPosition = poDesigned;
     TPrintScale FPrintScale = poProportional;

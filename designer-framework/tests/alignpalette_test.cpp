@@ -92,7 +92,9 @@ protected:
         chosen->trigger();
         menu->close();
     }
-    static bool OnTopFlag(TForm* Form) { return Form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint; }
+    // Kept above its main window: a tool window, which the window system
+    // keeps above the window it belongs to.
+    static bool OnTopFlag(TForm* Form) { return (Form->Widget()->windowFlags() & Qt::WindowType_Mask) == Qt::Tool; }
 
     TShape* A;
     TShape* B;
