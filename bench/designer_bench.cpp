@@ -10,7 +10,7 @@
 #include "designer/document/page.h"
 #include "designer/document/pagedesigner.h"
 
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "classlib/controls/form.h"
 #include "classlib/controls/scrollbox.h"

@@ -5,7 +5,7 @@
 
 #include "shapesurface.h"
 
-#include "designer-framework/inspectorgrid.h"
+#include "designer-framework/inspector/inspectorgrid.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "designer-framework/testprogram/testclasses.h"
 
-#include "designer-framework/inspectordesigner.h"
+#include "designer-framework/inspector/inspectordesigner.h"
 
 #include <QCoreApplication>
 

@@ -6,8 +6,8 @@
 
 #include "designer-framework/testprogram/shape.h"
 
-#include "designer-framework/controldesigner.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
+#include "designer-framework/surface/controldesigner.h"
 
 #include <QList>
 

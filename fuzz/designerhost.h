@@ -7,7 +7,7 @@
 #include "designer/document/designinstances.h"
 #include "designer/document/document.h"
 
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "classlib/controls/form.h"
 #include "classlib/controls/scrollbox.h"

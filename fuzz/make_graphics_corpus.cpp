@@ -10,6 +10,7 @@
 #include "classlib/graphics/metafile.h"
 #include "classlib/graphics/metafiledc.h"
 #include "classlib/graphics/picture.h"
+#include "classlib/tests/graphics/picturesamples.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -166,5 +167,22 @@ int main(int argc, char** argv)
     ok &= Write(pic, "bitmap.bin", PictureData(bitmap));
     ok &= Write(pic, "jpeg.bin", PictureData(jpeg));
     ok &= Write(pic, "metafile.bin", PictureData(metafile));
+
+    // Clips past the device, ended: one page of each kind, past the right
+    // edge and below the device.
+    using namespace picturesamples::clippast;
+    const auto clipped = [&](const QString& Name, const QByteArray& Page) {
+        TMetafile m;
+        m.SetData(Page);
+        ok &= Write(emf, Name + ".emf", Page);
+        ok &= Write(pic, Name + ".bin", PictureData(m));
+    };
+    clipped("clip-past-the-device", picturesamples::ClipPastTheDevicePage());
+    const char* const kinds[] = {"exclude", "intersect", "region-or", "region-diff", "select-region"};
+    for (TClipKind kind : {TClipKind::Exclude, TClipKind::Intersect, TClipKind::RegionOr, TClipKind::RegionDiff,
+                           TClipKind::SelectRegion})
+        for (auto [side, name] : {std::pair{TSide::Right, "right"}, std::pair{TSide::Below, "below"}})
+            clipped(QStringLiteral("clip-%1-%2").arg(kinds[int(kind)], name),
+                    ClippedPage({MM_LOENGLISH, kind, side}));
     return ok ? 0 : 1;
 }

@@ -12,7 +12,7 @@
 
 #include "pasteclasses.h"
 
-#include "designer-framework/extdesigner.h"
+#include "designer-framework/surface/extdesigner.h"
 
 #include "classlib/core/streamformat.h"
 #include "classlib/core/sysutils.h"

@@ -8,8 +8,8 @@
 // none of the class library's controls. The surface class is registered
 // too, so that pasting one is tried.
 
-#include "designer-framework/controldesigner.h"
-#include "designer-framework/extdesigner.h"
+#include "designer-framework/surface/controldesigner.h"
+#include "designer-framework/surface/extdesigner.h"
 
 #include "classlib/controls/panel.h"
 #include "classlib/core/classbuilder.h"

@@ -10,6 +10,7 @@
 #include "classlib/controls/filedialogs.h"
 #include "classlib/controls/groupbox.h"
 #include "classlib/core/classbuilder.h"
+#include "classlib/core/messagetext.h"
 #include "classlib/core/stringlist.h"
 #include "classlib/design/propertyeditorregistry.h"
 
@@ -148,7 +149,8 @@ void TfrmQXDocument::btnLoadClick(TObject*)
         dlgOpen->SetTitle(QStringLiteral("Open Report"));
         dlgOpen->SetFilter(QStringLiteral("Reports (*.qxf)|*.qxf|All Files (*.*)|*.*"));
         if (!dlgOpen->Execute()) Abort();
-        Report->LoadFromFile(dlgOpen->FileName());
+        const QString file = dlgOpen->FileName();
+        ReadingFile(file, [&] { Report->LoadFromFile(file); });
         Report->Events()->Clear();
         Report->DesignPrepare();
     });

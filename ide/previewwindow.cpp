@@ -2,6 +2,7 @@
 
 #include "runtime/preview.h"
 #include "runtime/previewcommands.h"
+#include "runtime/previewtoolbuttons.h"
 #include "runtime/report.h"
 
 #include "classlib/controls/dialogs.h"
@@ -10,10 +11,9 @@
 #include "classlib/controls/misc.h"
 #include "classlib/controls/statusbar.h"
 #include "classlib/controls/toolbar.h"
-#include "classlib/controls/toolbuttontable.h"
 #include "classlib/core/classbuilder.h"
 #include "classlib/graphics/bitmap.h"
-#include "classlib/graphics/canvas.h"
+#include "classlib/graphics/color.h"
 #include "classlib/system/registry.h"
 
 #include <QWidget>
@@ -25,37 +25,6 @@ using namespace classlib;
 using namespace runtime;
 
 namespace ide {
-
-namespace {
-
-enum { imPrint, imFirst, imPrevious, imNext, imLast, imZoomIn, imZoomOut, imPage = 10, imZoom = 11 };
-
-// The tool bar's pictures, drawn here: a mark per command on a
-// transparent square; 10 and 11 are the status bar's page and zoom.
-void AddGlyphs(TImageList& List)
-{
-    for (int i = 0; i < 12; ++i) {
-        TBitmap bitmap;
-        bitmap.SetSize(16, 16);
-        TCanvas& c = bitmap.Canvas();
-        c.Brush()->SetColor(clFuchsia);
-        c.FillRect(TRect{0, 0, 16, 16});
-        c.Pen()->SetColor(clBlack);
-        c.Brush()->SetColor(i == imPage ? clWhite : clSilver);
-        switch (i) {
-        case imPrint: c.Rectangle(2, 6, 14, 12); break;
-        case imFirst: c.Rectangle(3, 3, 5, 13); c.Rectangle(6, 6, 12, 10); break;
-        case imPrevious: c.Rectangle(5, 6, 11, 10); break;
-        case imNext: c.Rectangle(5, 6, 11, 10); break;
-        case imLast: c.Rectangle(4, 6, 10, 10); c.Rectangle(11, 3, 13, 13); break;
-        case imZoomIn: case imZoomOut: case imZoom: c.Ellipse(2, 2, 12, 12); break;
-        default: c.Rectangle(3, 1, 13, 15); break;
-        }
-        List.AddMasked(&bitmap, clFuchsia);
-    }
-}
-
-} // namespace
 
 const TClassInfo& TfrmPreview::StaticClass()
 {
@@ -100,7 +69,9 @@ TfrmPreview::TfrmPreview(TComponent* AOwner) : TForm(AOwner)
 
     imlToolbar = new TImageList(this);
     imlToolbar->SetName(QStringLiteral("imlToolbar"));
-    AddGlyphs(*imlToolbar);
+    imlToolbar->SetWidth(PreviewGlyphSize);
+    imlToolbar->SetHeight(PreviewGlyphSize);
+    imlToolbar->AddMasked(PreviewGlyphs().get(), clFuchsia);
 
     Report = new TQXReport(this);
     Report->SetName(QStringLiteral("Report"));
@@ -180,22 +151,7 @@ void TfrmPreview::CreateBars()
     tbrPreview->SetShowHint(true);
     tbrPreview->SetWrapable(false);
     tbrPreview->SetImages(imlToolbar);
-    AddToolButtons<TfrmPreview>(this, tbrPreview, {
-        {&TfrmPreview::tbnPrint, "tbnPrint", imPrint, "Print|Prints report pages", &TfrmPreview::mmiPrint},
-        {nullptr, "", -1, "", nullptr},
-        {&TfrmPreview::tbnFirst, "tbnFirst", imFirst, "First|Turns to the first page", &TfrmPreview::mmiFirst},
-        {&TfrmPreview::tbnPrevious, "tbnPrevious", imPrevious, "Previous|Turns to the previous page",
-         &TfrmPreview::mmiPrevious},
-        {&TfrmPreview::tbnNext, "tbnNext", imNext, "Next|Turns to the next page", &TfrmPreview::mmiNext},
-        {&TfrmPreview::tbnLast, "tbnLast", imLast, "Last|Turns to the last page", &TfrmPreview::mmiLast},
-        {nullptr, "", -1, "", nullptr},
-        {&TfrmPreview::tbnZoomIn, "tbnZoomIn", imZoomIn, "Scales the page view in", &TfrmPreview::mmiZoomIn},
-        {&TfrmPreview::tbnZoomOut, "tbnZoomOut", imZoomOut, "Scales the page view out", &TfrmPreview::mmiZoomOut},
-    });
-    for (TToolButton* button : {tbnZoomIn, tbnZoomOut}) {
-        button->SetStyle(tbsDropDown);
-        button->SetDropdownMenu(mnuZoom);
-    }
+    AddPreviewToolButtons(this);
 
     sbrBottom = new TStatusBar(this);
     sbrBottom->SetName(QStringLiteral("sbrBottom"));
@@ -275,12 +231,12 @@ void TfrmPreview::sbrBottomResize(TObject*)
 
 void TfrmPreview::sbrBottomDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, TRect Rect)
 {
-    DrawStatusPanel(*StatusBar, *Panel, Rect, *imlToolbar, Panel->Index() == 1 ? imPage : imZoom);
+    DrawStatusPanel(*StatusBar, *Panel, Rect, *imlToolbar, Panel->Index() == 1 ? pgPage : pgZoom);
 }
 
 void TfrmPreview::prvPreviewPageChanged(TObject*)
 {
-    sbrBottom->Panels()->Items(1)->SetText(PageStatusText(prvPreview->CurrentPage(), Report->PageCount()));
+    ShowPageChange(*prvPreview, Report->PageCount(), PageTurnButtons(*this), *sbrBottom->Panels()->Items(1));
 }
 
 void TfrmPreview::mmiPrintClick(TObject*)
@@ -307,7 +263,7 @@ void TfrmPreview::mmiZoomInClick(TObject*)
 
 void TfrmPreview::mmiZoomOutClick(TObject*)
 {
-    SetZoom(prvPreview->Zoom() / 1.5);
+    SetZoom(ZoomedOut(prvPreview->Zoom()));
 }
 
 void TfrmPreview::mmiZoomPerCentClick(TObject* Sender)
@@ -322,25 +278,27 @@ void TfrmPreview::pmiZoomPerCentClick(TObject* Sender)
 
 void TfrmPreview::mmiFirstClick(TObject*)
 {
-    prvPreview->FirstLine();
-    ResetInterface();
+    Turn(ptFirst);
 }
 
 void TfrmPreview::mmiPreviousClick(TObject*)
 {
-    prvPreview->PrevPage();
-    ResetInterface();
+    Turn(ptPrevious);
 }
 
 void TfrmPreview::mmiNextClick(TObject*)
 {
-    prvPreview->NextPage();
-    ResetInterface();
+    Turn(ptNext);
 }
 
 void TfrmPreview::mmiLastClick(TObject*)
 {
-    prvPreview->LastLine();
+    Turn(ptLast);
+}
+
+void TfrmPreview::Turn(TPageTurn Page)
+{
+    TurnPage(*prvPreview, Page);
     ResetInterface();
 }
 

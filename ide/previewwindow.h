@@ -85,6 +85,7 @@ private:
     void CreateMenus();
     void CreateBars();
     void SetZoom(double Value);
+    void Turn(runtime::TPageTurn Page);
 };
 
 } // namespace ide

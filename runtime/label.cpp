@@ -92,6 +92,17 @@ void TQXLabel::AssignTo(TPersistent* Dest) const
     d->FQXFont->SetSize(FQXFont->Size());
 }
 
+void TQXLabel::PaintAll(TCanvas& Canvas)
+{
+    const std::optional<TRegion> outer = Canvas.DC().State().Clip;
+    FContainerClip = &outer;
+    struct TForget {
+        const std::optional<TRegion>*& Clip;
+        ~TForget() { Clip = nullptr; }
+    } forget{FContainerClip};
+    TQXControl::PaintAll(Canvas);
+}
+
 void TQXLabel::Paint(TCanvas& Canvas)
 {
     Canvas.Brush()->SetStyle(bsClear);
@@ -135,9 +146,12 @@ void TQXLabel::DrawCaption(TCanvas& Canvas, TRect& Rect, unsigned Flags)
     }
     TDeviceContext& dc = Canvas.DC();
     if (FTextAngle == 0) {
-        // The text shows where it is laid out, also beyond the element's clip.
+        // The text shows where it is laid out, also beyond the element's own
+        // box, but never beyond the boxes of the containers that hold it: a
+        // panel's rows that fit no column stay hidden below it.
         const int level = dc.SaveDC();
-        dc.SelectClipRgn(nullptr);
+        const std::optional<TRegion>* outer = FContainerClip;
+        dc.ExtSelectClipRgn(outer && *outer ? &**outer : nullptr, RGN_COPY);
         try {
             DrawText(Canvas, text, Rect, format);
         } catch (...) {

@@ -9,6 +9,9 @@
 
 #include "classlib/core/codepage.h"
 #include "classlib/graphics/font.h"
+#include "classlib/graphics/region.h"
+
+#include <optional>
 
 namespace runtime {
 
@@ -43,6 +46,7 @@ public:
     double AbsCosine() const { return FAbsCosine; }
 
     void Loaded() override;
+    void PaintAll(TCanvas& Canvas) override;
     void Paint(TCanvas& Canvas) override;
     void Process(TCanvas& Canvas) override;
     void Reset() override;
@@ -67,6 +71,9 @@ private:
     double FAbsCosine = 0;
     classlib::TFont FQXFontStore;  // in place: labels are made by the thousand
     classlib::TFont* FQXFont = &FQXFontStore;
+    // While PaintAll runs: the clip the label's containers left, before
+    // its own content's; none outside PaintAll.
+    const std::optional<classlib::TRegion>* FContainerClip = nullptr;
 };
 
 // The stored pixel height of a font (at the screen's resolution) as the

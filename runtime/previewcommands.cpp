@@ -1,8 +1,11 @@
 #include "runtime/previewcommands.h"
 
+#include "runtime/custompreview.h"
+
 #include "classlib/controls/imagelist.h"
 #include "classlib/controls/menus.h"
 #include "classlib/controls/statusbar.h"
+#include "classlib/controls/toolbar.h"
 #include "classlib/graphics/canvas.h"
 
 #include <cmath>
@@ -58,6 +61,32 @@ std::optional<double> ZoomPresetOf(const TObject* Sender, const TZoomPresetItems
 double ZoomedIn(double Zoom)
 {
     return Zoom < ZoomInLimit ? Zoom * 1.5 : Zoom;
+}
+
+double ZoomedOut(double Zoom)
+{
+    return Zoom / 1.5;
+}
+
+void TurnPage(TCustomPreview& Preview, TPageTurn Turn)
+{
+    switch (Turn) {
+    case ptFirst: Preview.FirstLine(); break;
+    case ptPrevious: Preview.PrevPage(); break;
+    case ptNext: Preview.NextPage(); break;
+    case ptLast: Preview.LastLine(); break;
+    }
+}
+
+void ShowPageChange(const TCustomPreview& Preview, int PageCount, const TPageTurnButtons& Buttons,
+                    TStatusPanel& PagePanel)
+{
+    const int current = Preview.CurrentPage();
+    Buttons.First->SetEnabled(current > 0);
+    Buttons.Previous->SetEnabled(current > 0);
+    Buttons.Next->SetEnabled(current < PageCount - 1);
+    Buttons.Last->SetEnabled(current < PageCount - 1);
+    PagePanel.SetText(PageStatusText(current, PageCount));
 }
 
 QString ZoomStatusText(double Zoom)

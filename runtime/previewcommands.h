@@ -1,8 +1,9 @@
 #pragma once
 
 // What the preview windows around a TQXPreview share: the five zoom
-// presets and their radio items, the Zoom In step, and the texts and
-// drawing of the page and zoom panels of their status bars.
+// presets and their radio items, the zoom steps, turning pages and the
+// buttons that follow the page shown, and the texts and drawing of the
+// page and zoom panels of their status bars.
 
 #include "classlib/core/typinfo.h"
 #include "classlib/graphics/gditypes.h"
@@ -18,9 +19,12 @@ class TMenuItem;
 class TObject;
 class TStatusBar;
 class TStatusPanel;
+class TToolButton;
 }
 
 namespace runtime {
+
+class TCustomPreview;
 
 inline constexpr int ZoomPresetCount = 5;
 // 2.0, 1.5, 1.0, 0.75 and 0.5, in the menus' order.
@@ -39,6 +43,25 @@ std::optional<double> ZoomPresetOf(const classlib::TObject* Sender, const TZoomP
 // Zoom In: one and a half times, only while the factor is below 328, where
 // a page stops being a page on screen; above it the zoom stays.
 double ZoomedIn(double Zoom);
+// Zoom Out: two thirds, with no lower limit.
+double ZoomedOut(double Zoom);
+
+// The page-turning commands of the Go menu and their tool buttons.
+enum TPageTurn { ptFirst, ptPrevious, ptNext, ptLast };
+void TurnPage(TCustomPreview& Preview, TPageTurn Turn);
+
+struct TPageTurnButtons {
+    classlib::TToolButton* First;
+    classlib::TToolButton* Previous;
+    classlib::TToolButton* Next;
+    classlib::TToolButton* Last;
+};
+
+// On a page change: First and Previous can be pressed after the first
+// page, Next and Last before the last; the page panel says which page of
+// PageCount is shown. The menu's commands stay enabled.
+void ShowPageChange(const TCustomPreview& Preview, int PageCount, const TPageTurnButtons& Buttons,
+                    classlib::TStatusPanel& PagePanel);
 
 // The zoom panel's text: the per cent, rounded, followed by "%".
 QString ZoomStatusText(double Zoom);

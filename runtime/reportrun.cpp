@@ -9,6 +9,7 @@
 #include "runtime/paper.h"
 #include "runtime/reporterror.h"
 
+#include "classlib/core/messagetext.h"
 #include "classlib/core/stringlist.h"
 #include "classlib/core/streams.h"
 #include "classlib/core/sysutils.h"
@@ -282,7 +283,7 @@ void TQXReport::ProcessOrder(const QStringList& Lines)
         const TQXOrderItem& item = order[size_t(i)];
         if (item.Kind == TQXOrderItem::okPage) {
             const int index = FHost->IndexOfPage(item.Name);
-            if (index < 0) RaiseReportError(Format("Page %s of the page order is not in the document", {item.Name}));
+            if (index < 0) RaiseReportError(Format("Page %s of the page order is not in the document", {PrintableText(item.Name)}));
             RenderPaper(index);
         } else if (item.Kind == TQXOrderItem::okGroup) {
             bool proceed = true;

@@ -57,7 +57,11 @@ TPrintSetupDialog::TPrintSetupDialog(const TModalRequest& Request, QWidget* Pare
     auto* form = new QFormLayout(this);
     form->addRow(Note);
     form->addRow(QStringLiteral("&Name:"), Destination);
-    form->addRow(QStringLiteral("&File:"), file);
+    // The field stands in a row with its Browse button: the label is told
+    // its buddy, or it would show its mnemonic mark as text.
+    auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+    fileLabel->setBuddy(FileName);
+    form->addRow(fileLabel, file);
     form->addRow(All);
     form->addRow(pages);
     form->addRow(buttons);

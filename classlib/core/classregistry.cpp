@@ -1,5 +1,6 @@
 #include "classlib/core/classregistry.h"
 
+#include "classlib/core/messagetext.h"
 #include "classlib/core/registrationgroup.h"
 #include "classlib/core/sysutils.h"
 
@@ -76,7 +77,7 @@ const TClassInfo* GetClass(const QString& ClassName)
 const TClassInfo& FindClass(const QString& ClassName)
 {
     const TClassInfo* c = GetClass(ClassName);
-    if (!c) throw EClassNotFound(Format("Class %s not found", {ClassName}));
+    if (!c) throw EClassNotFound(Format("Class %s not found", {PrintableText(ClassName)}));
     return *c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "classlib/core/classbuilder.h"
 #include "classlib/core/listsearch.h"
+#include "classlib/core/messagetext.h"
 #include "classlib/core/reader.h"
 #include "classlib/core/sysutils.h"
 #include "classlib/core/writer.h"
@@ -89,7 +90,7 @@ void TComponent::SetName(const QString& NewName)
 {
     if (FName == NewName) return;
     if (!NewName.isEmpty() && !IsValidIdent(NewName))
-        throw EComponentError(Format("'%s' is not a valid component name", {NewName}));
+        throw EComponentError(Format("'%s' is not a valid component name", {PrintableText(NewName)}));
     if (FOwner)
         FOwner->ValidateRename(this, FName, NewName);
     else

@@ -4,6 +4,7 @@
 #include "classlib/core/collection.h"
 #include "classlib/core/component.h"
 #include "classlib/core/extended.h"
+#include "classlib/core/messagetext.h"
 #include "classlib/core/streams.h"
 #include "classlib/core/sysutils.h"
 #include "classlib/core/typinfo.h"
@@ -155,7 +156,7 @@ qint64 EnumIndex(const TTypeInfo* Type, QStringView Name)
 
 QString ClassNotFoundMessage(const QString& ClassName)
 {
-    return QString::fromLatin1(SClassNotFound).replace(QLatin1String("%s"), ClassName);
+    return QString::fromLatin1(SClassNotFound).replace(QLatin1String("%s"), PrintableText(ClassName));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "classlib/design/stringproperties.h"
 
+#include "classlib/core/messagetext.h"
+
 namespace classlib {
 
 using enum TPropertyAttribute;
@@ -49,7 +51,7 @@ int TComponentNameProperty::GetEditLimit()
 void TComponentNameProperty::SetValue(const QString& Value)
 {
     if (!IsValidIdent(Value))
-        throw EPropertyError(Format("'%s' is not a valid component name", {Value}));
+        throw EPropertyError(Format("'%s' is not a valid component name", {PrintableText(Value)}));
     TStringProperty::SetValue(Value);
 }
 

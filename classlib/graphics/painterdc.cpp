@@ -147,19 +147,17 @@ QPointF TPainterDC::OutPoint(int X, int Y) const
 
 namespace {
 
-// Whether a clip (none: everything) leaves all of Pixels.
-bool Covers(const std::optional<QRegion>& Clip, const QRect& Pixels)
+// Whether a clip leaves all of Pixels.
+bool Covers(const QRegion& Clip, const QRect& Pixels)
 {
-    if (!Clip)
-        return true;
-    if (Clip->rectCount() == 1)
-        return Clip->boundingRect().contains(Pixels);
-    return QRegion(Pixels).subtracted(*Clip).isEmpty();
+    if (Clip.rectCount() == 1)
+        return Clip.boundingRect().contains(Pixels);
+    return QRegion(Pixels).subtracted(Clip).isEmpty();
 }
 
 } // namespace
 
-const std::optional<QRegion>& TPainterDC::StateClip()
+const QRegion& TPainterDC::StateClip()
 {
     if (TakeDirty() & dirtyClip)
         FStateClip = OutputClip();
@@ -172,18 +170,19 @@ bool TPainterDC::Begin(const QRect* TextClip, const QRect* Ink)
         return false;
     // Only what differs is set: a vector device writes out every change,
     // and a clip in full.
-    std::optional<QRegion> clip = StateClip();
+    QRegion clip = StateClip();
     if (TextClip)
-        clip = clip ? clip->intersected(*TextClip) : QRegion(*TextClip);
+        clip &= *TextClip;
+    if (clip.isEmpty())
+        return false;  // Qt would take an empty region for no clip at all
     QPainter& p = *FPainter;
     const bool inkInside = Ink && FPainterClipKnown && Covers(clip, *Ink) && Covers(FPainterClip, *Ink);
     if (!inkInside && (!FPainterClipKnown || clip != FPainterClip)) {
-        // Not setClipping(false): the raster engine then ignores a region
-        // of several rectangles set afterwards.
-        if (clip)
-            p.setClipRegion(*clip);
-        else
-            p.setClipRect(QRect(), Qt::NoClip);
+        // Always a clip, never Qt::NoClip: the raster engine frees its clip
+        // on NoClip but goes on reading it for the next cosmetic outline.
+        // setClipping(false) is no way out either: a region of several
+        // rectangles set after it is ignored.
+        p.setClipRegion(clip);
         FPainterClip = std::move(clip);
         FPainterClipKnown = true;
     }
@@ -201,11 +200,14 @@ bool TPainterDC::Begin(const QRect* TextClip, const QRect* Ink)
     return true;
 }
 
-std::optional<QRegion> TPainterDC::OutputClip() const
+QRegion TPainterDC::OutputClip() const
 {
+    // What can be drawn is what the device has, whatever the state's clip
+    // reaches beyond it.
+    const QRegion device(QRect(0, 0, FDevice ? FDevice->width() : 0, FDevice ? FDevice->height() : 0));
     const std::optional<TRegion>& clip = State().Clip;
     if (!clip)
-        return std::nullopt;
+        return device;
     QRegion r = clip->ToQRegion();
     if (const auto& f = PlaybackFrame()) {
         QRegion out;
@@ -219,7 +221,7 @@ std::optional<QRegion> TPainterDC::OutputClip() const
         }
         r = out;
     }
-    return r;
+    return r & device;
 }
 
 // --- pens and brushes ------------------------------------------------------
@@ -457,12 +459,10 @@ void TPainterDC::Polyline(const std::vector<TPoint>& Points)
 
 QRect TPainterDC::CutToClip(TDevRect& Device)
 {
-    const std::optional<QRegion>& clip = StateClip();
-    if (clip && clip->rectCount() != 1)
+    const QRegion& clip = StateClip();
+    if (clip.rectCount() != 1)
         return QRect();
-    QRect r = Device.ToQRect();
-    if (clip)
-        r &= clip->boundingRect();
+    const QRect r = Device.ToQRect() & clip.boundingRect();
     Device = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     return r;
 }
@@ -709,8 +709,7 @@ void TPainterDC::ExtTextOut(int X, int Y, unsigned Options, const TRect* Rect, c
 
     bool visible = !Text.isEmpty();
     if (clipped) {
-        const std::optional<QRegion>& clip = StateClip();
-        visible = visible && (clip ? clip->intersects(textClip) : !textClip.isEmpty());
+        visible = visible && StateClip().intersects(textClip);
     }
     if (!visible) {
         if (opaqueRect && Begin(clipped ? &textClip : nullptr))

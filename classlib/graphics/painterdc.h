@@ -57,8 +57,8 @@ private:
     // false when nothing can draw. Ink: output pixels that bound all that
     // is drawn next, when known.
     bool Begin(const QRect* TextClip = nullptr, const QRect* Ink = nullptr);
-    std::optional<QRegion> OutputClip() const;  // the state's, output pixels
-    const std::optional<QRegion>& StateClip();  // OutputClip, kept
+    QRegion OutputClip() const;  // the state's cut to the device, output pixels
+    const QRegion& StateClip();  // OutputClip, kept
     QPen MakePen() const;
     QBrush MakeBrush(const TLogBrush& Brush) const;
     // Sets the ROP2 composition; false for R2_NOP.
@@ -86,8 +86,8 @@ private:
     std::unique_ptr<QPainter> FOwnPainter;
     mutable std::shared_ptr<const TResolvedFont> FOutFont;
     std::unique_ptr<TTextFace> FFace;
-    std::optional<QRegion> FStateClip;  // output pixels; none: unclipped
-    std::optional<QRegion> FPainterClip;  // what the painter was given
+    QRegion FStateClip;  // output pixels, within the device
+    QRegion FPainterClip;  // what the painter was given
     bool FPainterClipKnown = false;
     std::optional<TDeviceCaps> FCaps;
     // What the device answered, asked once per device.

@@ -2,10 +2,10 @@
 
 #include "designer-framework/testprogram/testclasses.h"
 
-#include "designer-framework/alignpalette.h"
-#include "designer-framework/controldesigner.h"
-#include "designer-framework/inspectordesigner.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/alignpalette/alignpalette.h"
+#include "designer-framework/inspector/inspectordesigner.h"
+#include "designer-framework/inspector/inspectorwindow.h"
+#include "designer-framework/surface/controldesigner.h"
 
 #include "classlib/controls/menus.h"
 #include "classlib/controls/speedbutton.h"

@@ -3,8 +3,8 @@
 #include "designer-framework/testprogram/shape.h"
 #include "designer-framework/testprogram/timer.h"
 
-#include "designer-framework/controldesigner.h"
-#include "designer-framework/designregistry.h"
+#include "designer-framework/registry/designregistry.h"
+#include "designer-framework/surface/controldesigner.h"
 
 #include "classlib/controls/panel.h"
 #include "classlib/core/classregistry.h"

@@ -1,4 +1,4 @@
-#include "clipclasses.h"
+#include "designer-framework/tests/clipclasses.h"
 
 #include "classlib/core/classbuilder.h"
 #include "classlib/core/classregistry.h"

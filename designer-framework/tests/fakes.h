@@ -3,9 +3,9 @@
 // A design surface with a plain selection, an inspector window and a
 // control that claims clicks, all writing what reaches them into one log.
 
-#include "designer-framework/controldesigner.h"
-#include "designer-framework/extdesigner.h"
-#include "designer-framework/inspectorform.h"
+#include "designer-framework/inspector/inspectorform.h"
+#include "designer-framework/surface/controldesigner.h"
+#include "designer-framework/surface/extdesigner.h"
 
 #include "classlib/controls/control.h"
 

@@ -1,6 +1,6 @@
-#include "fakes.h"
+#include "designer-framework/tests/fakes.h"
 
-#include "designer-framework/capsule.h"
+#include "designer-framework/surface/capsule.h"
 
 #include "classlib/core/componentlist.h"
 

@@ -3,11 +3,11 @@
 // A shown design surface with a bound designer and a logging inspector,
 // test classes to put on it, and the mouse and keys of a person.
 
-#include "fakes.h"
+#include "designer-framework/tests/fakes.h"
 
-#include "designer-framework/borderpoint.h"
-#include "designer-framework/controldesigner.h"
-#include "designer-framework/extdesigner.h"
+#include "designer-framework/surface/borderpoint.h"
+#include "designer-framework/surface/controldesigner.h"
+#include "designer-framework/surface/extdesigner.h"
 
 #include "classlib/controls/panel.h"
 

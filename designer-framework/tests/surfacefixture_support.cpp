@@ -1,4 +1,4 @@
-#include "surfacefixture.h"
+#include "designer-framework/tests/surfacefixture.h"
 
 #include "classlib/core/classbuilder.h"
 #include "classlib/design/componenteditor.h"

@@ -7,7 +7,7 @@
 #include "designer/preview/previewwindow.h"
 #include "designer/manager/reportmanager.h"
 
-#include "designer-framework/inspectorform.h"
+#include "designer-framework/inspector/inspectorform.h"
 
 #include "classlib/controls/form.h"
 

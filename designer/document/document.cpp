@@ -12,6 +12,7 @@
 #include "runtime/reporterror.h"
 
 #include "classlib/core/classbuilder.h"
+#include "classlib/core/messagetext.h"
 #include "classlib/core/reader.h"
 #include "classlib/core/streams.h"
 #include "classlib/core/sysutils.h"
@@ -145,7 +146,7 @@ void CheckDocument(const runtime::TQXHost& Document)
     QSet<QString> names;
     for (int i = 0; i < Document.GetPageCount(); ++i) {
         const QString name = Document.GetPageName(i);
-        if (!IsValidIdent(name)) throw EComponentError(Format("'%s' is not a valid component name", {name}));
+        if (!IsValidIdent(name)) throw EComponentError(Format("'%s' is not a valid component name", {PrintableText(name)}));
         if (names.contains(name.toUpper()))
             throw EComponentError(Format("A page named %s already exists", {name}));
         names.insert(name.toUpper());
@@ -415,18 +416,18 @@ void OpenReport(const QString& FileName)
     // The file is read and checked aside, its first page into a window of
     // its own; only a whole, valid document replaces the open one.
     TReportDescriptor scratch(nullptr);
-    {
+    ReadingFile(FileName, [&] {
         TBytesStream file(ReadFileBytes(FileName));
         scratch.LoadFromStream(file);
-    }
-    CheckDocument(scratch);
+        CheckDocument(scratch);
+    });
     // What is read takes its pixels at the zoom it is shown at; a page that
     // does not read leaves the open one at its own.
     std::unique_ptr<TQXPage> page;
     const double zoom = Zoom;
     try {
         if (PageDesigner) PageDesigner->SetZoom(1.0);
-        page = ReadPageWindow(scratch, 0, PrintableSize(scratch));
+        page = ReadingFile(FileName, [&] { return ReadPageWindow(scratch, 0, PrintableSize(scratch)); });
     } catch (...) {
         if (PageDesigner) PageDesigner->SetZoom(zoom);
         throw;

@@ -10,6 +10,7 @@
 #include "classlib/controls/application.h"
 #include "classlib/controls/dialogs.h"
 #include "classlib/core/classbuilder.h"
+#include "classlib/core/messagetext.h"
 #include "classlib/core/reader.h"
 #include "classlib/core/sysutils.h"
 #include "classlib/graphics/font.h"
@@ -189,11 +190,11 @@ TQXPage::TQXPage(TComponent* AOwner) : TQXPageBase(AOwner)
 void TQXPage::SetName(const QString& Value)
 {
     const QString name = Value.trimmed();
-    if (name.isEmpty()) throw EComponentError(Format("'%s' is not a valid component name", {Value}));
+    if (name.isEmpty()) throw EComponentError(Format("'%s' is not a valid component name", {PrintableText(Value)}));
     // The class library's checks come first, so the document never carries
     // a name that the window then refuses.
     if (name != Name()) {
-        if (!IsValidIdent(name)) throw EComponentError(Format("'%s' is not a valid component name", {name}));
+        if (!IsValidIdent(name)) throw EComponentError(Format("'%s' is not a valid component name", {PrintableText(name)}));
         if (TComponent* other = Owner() ? Owner()->FindComponent(name) : nullptr; other && other != this)
             throw EComponentError(Format("A component named %s already exists", {name}));
     }

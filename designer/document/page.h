@@ -5,7 +5,7 @@
 // frame, shadow, font, background and Static are stored, its children are
 // the elements nested in their window parents.
 
-#include "designer-framework/controldesigner.h"
+#include "designer-framework/surface/controldesigner.h"
 
 #include "runtime/attributes.h"
 

@@ -5,7 +5,7 @@
 // frame, shadow and 5 mm grid, and counts modifications; the paper
 // designer draws the margins.
 
-#include "designer-framework/inspectordesigner.h"
+#include "designer-framework/inspector/inspectordesigner.h"
 
 #include "classlib/core/component.h"
 

@@ -6,7 +6,7 @@
 
 #include "designer/document/papersize.h"
 
-#include "designer-framework/controldesigner.h"
+#include "designer-framework/surface/controldesigner.h"
 
 #include "classlib/system/printerorientation.h"
 

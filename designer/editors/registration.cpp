@@ -15,7 +15,7 @@
 #include "designer/editors/papersizeproperty.h"
 #include "designer/elements/shape.h"
 
-#include "designer-framework/designregistry.h"
+#include "designer-framework/registry/designregistry.h"
 
 #include "runtime/attributes.h"
 

@@ -6,6 +6,7 @@
 #include "runtime/fills.h"
 
 #include "classlib/core/classbuilder.h"
+#include "classlib/core/messagetext.h"
 #include "classlib/core/sysutils.h"
 #include "classlib/graphics/canvas.h"
 #include "classlib/graphics/graphic.h"
@@ -214,7 +215,7 @@ TRect TQXControl::ClientRect() const
 void TQXControl::SetName(const QString& Value)
 {
     if (Value.trimmed().isEmpty())
-        throw EComponentError(Format("'%s' is not a valid component name", {Value}));
+        throw EComponentError(Format("'%s' is not a valid component name", {PrintableText(Value)}));
     if (ShowCaptions) Invalidate();
     TCustomControl::SetName(Value);
 }

@@ -13,7 +13,7 @@
 #include "designer/manager/reportmanager.h"
 #include "designer/libraries/wqxui.h"
 
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 
 #include "classlib/controls/application.h"

@@ -4,7 +4,8 @@
 // (with the page and zoom pictures of the status bar), the component
 // palette's 24-pixel strip (the selection arrow, then one picture per
 // placeable class, labelled with its short name), and the 16-pixel strips
-// of the preview window, the report manager and its print order.
+// of the report manager and its print order. The preview window's strip is
+// the runtime's, shared with the package's preview.
 
 #include <QStringList>
 
@@ -25,13 +26,6 @@ enum TToolGlyph {
     tgInspector, tgAlign, tgZoomIn, tgZoomOut, tgCount
 };
 
-// Indexes into the preview window's strip; the stale Refresh picture
-// tells that the pages are older than the document.
-enum TPreviewGlyph {
-    pgZoomIn, pgZoomOut, pgPrint, pgSheet, pgFirst, pgPrevious, pgNext, pgLast, pgRefresh, pgRefreshStale,
-    pgPage, pgZoom, pgCount
-};
-
 // Indexes into the report manager's strip; 7 to 9 are unused.
 enum TManagerGlyph { mgNew, mgDelete, mgProperties, mgCut, mgCopy, mgPaste, mgPreview, mgPageCount = 10, mgCount };
 
@@ -39,7 +33,6 @@ enum TManagerGlyph { mgNew, mgDelete, mgProperties, mgCut, mgCopy, mgPaste, mgPr
 enum TOrderGlyph { ogPageEntry, ogGroup, ogCount };
 
 std::unique_ptr<classlib::TBitmap> ToolGlyphs();
-std::unique_ptr<classlib::TBitmap> PreviewGlyphs();
 std::unique_ptr<classlib::TBitmap> ManagerGlyphs();
 std::unique_ptr<classlib::TBitmap> OrderGlyphs();
 // The arrow, then a picture for each name in order.

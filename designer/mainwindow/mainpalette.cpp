@@ -10,7 +10,7 @@
 #include "designer/document/pagedesigner.h"
 #include "designer/controls/palettebutton.h"
 
-#include "designer-framework/designregistry.h"
+#include "designer-framework/registry/designregistry.h"
 
 #include "classlib/controls/imagelist.h"
 #include "classlib/controls/menus.h"

@@ -9,8 +9,8 @@
 #include "designer/preview/previewwindow.h"
 #include "designer/manager/reportmanager.h"
 
-#include "designer-framework/alignpalette.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/alignpalette/alignpalette.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/coolbar.h"

@@ -14,8 +14,8 @@
 #include "designer/document/designstate.h"
 #include "designer/libraries/wqxui.h"
 
-#include "designer-framework/alignpalette.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/alignpalette/alignpalette.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/dialogs.h"

@@ -11,7 +11,7 @@
 #include "designer/preview/previewwindow.h"
 #include "designer/controls/statusbars.h"
 
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "runtime/reporterror.h"
 

@@ -3,12 +3,13 @@
 
 #include "designer/preview/previewwindow.h"
 
-#include "designer/mainwindow/mainglyphs.h"
 #include "designer/controls/menutable.h"
 #include "designer/controls/statusbars.h"
 
+#include "runtime/glyphs.h"
 #include "runtime/preview.h"
 #include "runtime/previewcommands.h"
+#include "runtime/previewtoolbuttons.h"
 
 #include "classlib/controls/imagelist.h"
 #include "classlib/controls/menus.h"
@@ -85,22 +86,10 @@ void TfrmPreview::CreateBars()
     tbrPreview->SetShowHint(true);
     tbrPreview->SetImages(imlToolbar);
     AddToolButtons<TfrmPreview>(this, tbrPreview, {
-        {&TfrmPreview::tbnRefresh, "tbnRefresh", pgRefresh, "Refresh|Redraws the contents of pages", &TfrmPreview::mmiRefresh},
+        {&TfrmPreview::tbnRefresh, "tbnRefresh", runtime::pgRefresh, "Refresh|Redraws the contents of pages", &TfrmPreview::mmiRefresh},
         {nullptr, "", -1, "", nullptr},
-        {&TfrmPreview::tbnPrint, "tbnPrint", pgPrint, "Print|Prints report pages", &TfrmPreview::mmiPrint},
-        {nullptr, "", -1, "", nullptr},
-        {&TfrmPreview::tbnFirst, "tbnFirst", pgFirst, "First|Turns to the first page", &TfrmPreview::mmiFirst},
-        {&TfrmPreview::tbnPrevious, "tbnPrevious", pgPrevious, "Previous|Turns to the previous page", &TfrmPreview::mmiPrevious},
-        {&TfrmPreview::tbnNext, "tbnNext", pgNext, "Next|Turns to the next page", &TfrmPreview::mmiNext},
-        {&TfrmPreview::tbnLast, "tbnLast", pgLast, "Last|Turns to the last page", &TfrmPreview::mmiLast},
-        {nullptr, "", -1, "", nullptr},
-        {&TfrmPreview::tbnZoomIn, "tbnZoomIn", pgZoomIn, "Scales the page view in", &TfrmPreview::mmiZoomIn},
-        {&TfrmPreview::tbnZoomOut, "tbnZoomOut", pgZoomOut, "Scales the page view out", &TfrmPreview::mmiZoomOut},
     });
-    for (TToolButton* button : {tbnZoomIn, tbnZoomOut}) {
-        button->SetStyle(tbsDropDown);
-        button->SetDropdownMenu(mnuZoom);
-    }
+    runtime::AddPreviewToolButtons(this);
 
     sbrBottom = MakeStatusBar(this, 50, {80, 70}, Handler(u"sbrBottomDrawPanel"), Handler(u"sbrBottomResize"));
 
@@ -128,7 +117,8 @@ void TfrmPreview::sbrBottomResize(TObject* Sender)
 
 void TfrmPreview::sbrBottomDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, TRect Rect)
 {
-    runtime::DrawStatusPanel(*StatusBar, *Panel, Rect, *imlToolbar, Panel->Index() == 1 ? pgPage : pgZoom);
+    runtime::DrawStatusPanel(*StatusBar, *Panel, Rect, *imlToolbar,
+                             Panel->Index() == 1 ? runtime::pgPage : runtime::pgZoom);
 }
 
 } // namespace designer

@@ -1,13 +1,14 @@
 #include "designer/preview/previewwindow.h"
 
 #include "designer/controls/statusbars.h"
-#include "designer/mainwindow/mainglyphs.h"
 #include "designer/document/previewreport.h"
 
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
+#include "runtime/glyphs.h"
 #include "runtime/preview.h"
 #include "runtime/previewcommands.h"
+#include "runtime/previewtoolbuttons.h"
 #include "runtime/report.h"
 
 #include "classlib/controls/dialogs.h"
@@ -67,9 +68,9 @@ TfrmPreview::TfrmPreview(TComponent* AOwner) : TForm(AOwner)
 
     imlToolbar = new TImageList(this);
     imlToolbar->SetName(QStringLiteral("imlToolbar"));
-    imlToolbar->SetWidth(ToolGlyphSize);
-    imlToolbar->SetHeight(ToolGlyphSize);
-    imlToolbar->AddMasked(PreviewGlyphs().get(), clFuchsia);
+    imlToolbar->SetWidth(runtime::PreviewGlyphSize);
+    imlToolbar->SetHeight(runtime::PreviewGlyphSize);
+    imlToolbar->AddMasked(runtime::PreviewGlyphs().get(), clFuchsia);
 
     QXReport = new runtime::TQXReport(this);
     QXReport->SetName(QStringLiteral("QXReport"));
@@ -142,7 +143,7 @@ void TfrmPreview::SetOutOfDate(bool Value)
 {
     if (Value == FOutOfDate) return;
     FOutOfDate = Value;
-    tbnRefresh->SetImageIndex(Value ? pgRefreshStale : pgRefresh);
+    tbnRefresh->SetImageIndex(Value ? runtime::pgRefreshStale : runtime::pgRefresh);
 }
 
 void TfrmPreview::SetMonochrome(bool Value)
@@ -202,7 +203,7 @@ void TfrmPreview::mmiZoomInClick(TObject*)
 
 void TfrmPreview::mmiZoomOutClick(TObject*)
 {
-    SetZoom(prvPreview->Zoom() * 2 / 3);
+    SetZoom(runtime::ZoomedOut(prvPreview->Zoom()));
 }
 
 void TfrmPreview::mmiZoomPerCentClick(TObject* Sender)
@@ -240,25 +241,27 @@ void TfrmPreview::pmiStayOnTopClick(TObject*)
 
 void TfrmPreview::mmiFirstClick(TObject*)
 {
-    prvPreview->FirstLine();
-    ResetInterface();
+    Turn(runtime::ptFirst);
 }
 
 void TfrmPreview::mmiPreviousClick(TObject*)
 {
-    prvPreview->PrevPage();
-    ResetInterface();
+    Turn(runtime::ptPrevious);
 }
 
 void TfrmPreview::mmiNextClick(TObject*)
 {
-    prvPreview->NextPage();
-    ResetInterface();
+    Turn(runtime::ptNext);
 }
 
 void TfrmPreview::mmiLastClick(TObject*)
 {
-    prvPreview->LastLine();
+    Turn(runtime::ptLast);
+}
+
+void TfrmPreview::Turn(runtime::TPageTurn Page)
+{
+    runtime::TurnPage(*prvPreview, Page);
     ResetInterface();
 }
 
@@ -269,13 +272,8 @@ void TfrmPreview::MenuPopup(TObject*)
 
 void TfrmPreview::prvPreviewPageChanged(TObject*)
 {
-    const int count = QXReport->PageCount();
-    const int current = prvPreview->CurrentPage();
-    tbnFirst->SetEnabled(current > 0);
-    tbnPrevious->SetEnabled(current > 0);
-    tbnLast->SetEnabled(current < count - 1);
-    tbnNext->SetEnabled(current < count - 1);
-    sbrBottom->Panels()->Items(1)->SetText(runtime::PageStatusText(current, count));
+    runtime::ShowPageChange(*prvPreview, QXReport->PageCount(), runtime::PageTurnButtons(*this),
+                            *sbrBottom->Panels()->Items(1));
 }
 
 } // namespace designer

@@ -101,6 +101,7 @@ private:
     void CreateMenus();
     void CreateBars();
     void SetZoom(double Value);
+    void Turn(runtime::TPageTurn Page);
 
     bool FOutOfDate = false;
     bool FMonochrome = false;

@@ -2,7 +2,7 @@
 
 #include "designer/editors/registration.h"
 
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "classlib/core/componentlist.h"
 #include "classlib/core/streams.h"

@@ -7,9 +7,11 @@
 #include "runtime/report.h"
 
 #include "classlib/core/atomicsave.h"
+#include "classlib/core/messagetext.h"
 #include "classlib/core/reader.h"
 #include "classlib/core/streamformat.h"
 #include "classlib/core/streams.h"
+#include "classlib/core/stringlist.h"
 #include "classlib/core/writer.h"
 
 #include <QFile>
@@ -42,15 +44,20 @@ const TClassInfo* FormComponentClass(const QString& ClassName)
 
 QByteArray SaveForm(TComponent& Form, const TSourceUnit& Unit)
 {
-    const QByteArray list = Unit.SaveList().join(QLatin1Char('\n')).toUtf8();
     TMemoryStream stream;
     WriteComponentToStream(stream, &Form);
+    return JoinFormFile(Unit.SaveList(), stream.Bytes());
+}
+
+QByteArray JoinFormFile(const QStringList& Methods, const QByteArray& Stream)
+{
+    const QByteArray list = Methods.join(QLatin1Char('\n')).toUtf8();
     QByteArray bytes(Magic, 4);
     bytes.append(Version);
     const quint32 n = quint32(list.size());
     for (int i = 0; i < 4; ++i) bytes.append(char((n >> (8 * i)) & 0xFF));
     bytes.append(list);
-    bytes.append(stream.Bytes());
+    bytes.append(Stream);
     return bytes;
 }
 
@@ -85,14 +92,47 @@ void ReadFormStream(const QByteArray& Stream, TComponent& Form)
     reader.ReadRootComponent(&Form);
 }
 
-QStringList CheckFormFile(const QByteArray& Bytes)
+TCheckedForm CheckFormFile(const QByteArray& Bytes)
 {
     const TFormFileParts parts = SplitFormFile(Bytes);
     TSourceUnit unit("TForm1", TForm::StaticClass());
     unit.LoadList(parts.Methods);
     TRunForm scratch(nullptr, unit);
     ReadFormStream(parts.Stream, scratch);
-    return parts.Methods;
+    TCheckedForm checked;
+    checked.ListMissing = unit.Names().isEmpty();
+    for (int i = 0; i < scratch.ComponentCount(); ++i) {
+        auto* report = As<runtime::TQXReport>(scratch.Components(i));
+        const TStringList* events = report ? report->Events() : nullptr;
+        for (int j = 0; events && j < events->Count(); ++j) {
+            const QString key = events->Names(j);
+            const QString handler = events->Get(j).mid(key.size() + 1).trimmed();
+            if (key.isEmpty() || handler.isEmpty() || unit.Exists(handler)) continue;
+            // The line's last word is the event; its type is the runtime's
+            // event type of that name.
+            const QString event = key.section(QLatin1Char('.'), -1).trimmed();
+            try {
+                unit.Add(handler, QStringLiteral("TQX") + event);
+                checked.MadeAnew << handler;
+            } catch (const ESourceError&) {
+                // No handler can stand for it: the line stays as it is.
+            }
+        }
+    }
+    checked.Methods = unit.SaveList();
+    return checked;
+}
+
+QString MadeAnewMessage(const TCheckedForm& Form, const QString& FileName)
+{
+    if (Form.MadeAnew.isEmpty()) return {};
+    const QString names = PrintableText(Form.MadeAnew.join(QLatin1String(", ")), 200);
+    const QString file = PrintableText(FileName, 260);
+    return Form.ListMissing
+               ? Format("The method list of \"%s\" is missing; the handlers its reports' events name were made anew: %s",
+                        {file, names})
+               : Format("The method list of \"%s\" lacks handlers its reports' events name; they were made anew: %s",
+                        {file, names});
 }
 
 void WriteFileAtomically(const QString& FileName, const QByteArray& Bytes)

@@ -35,6 +35,8 @@ inline constexpr qint64 MaxMethodListBytes = 1 << 20;
 const classlib::TClassInfo* FormComponentClass(const QString& ClassName);
 
 QByteArray SaveForm(classlib::TComponent& Form, const TSourceUnit& Unit);
+// A file of a method list and a component stream.
+QByteArray JoinFormFile(const QStringList& Methods, const QByteArray& Stream);
 
 struct TFormFileParts {
     QStringList Methods;
@@ -47,9 +49,22 @@ TFormFileParts SplitFormFile(const QByteArray& Bytes);
 // methods it names; the palette's classes only.
 void ReadFormStream(const QByteArray& Stream, classlib::TComponent& Form);
 
+struct TCheckedForm {
+    // The method list to load: the file's, then the handlers made anew.
+    QStringList Methods;
+    // Handlers that events lines of the form's reports name and the file's
+    // list lacks, made anew from the event each is bound to, so that no
+    // binding is lost.
+    QStringList MadeAnew;
+    bool ListMissing = false;
+};
+
 // Checks a whole file by reading it into a scratch form of its own, so a
-// bad file is refused before the real form is touched; its method list.
-QStringList CheckFormFile(const QByteArray& Bytes);
+// bad file is refused before the real form is touched.
+TCheckedForm CheckFormFile(const QByteArray& Bytes);
+// What to tell the user of a form whose list lacked handlers; empty when
+// nothing was made anew.
+QString MadeAnewMessage(const TCheckedForm& Form, const QString& FileName);
 
 // Through the class library's atomic save: a failure leaves the old file.
 void WriteFileAtomically(const QString& FileName, const QByteArray& Bytes);

@@ -3,8 +3,8 @@
 #include "ide/host/hostinspector.h"
 #include "ide/host/sourceunit.h"
 
-#include "designer-framework/controldesigner.h"
-#include "designer-framework/inspectordesigner.h"
+#include "designer-framework/inspector/inspectordesigner.h"
+#include "designer-framework/surface/controldesigner.h"
 
 #include "classlib/controls/screen.h"
 #include "classlib/core/component.h"
@@ -56,6 +56,11 @@ void THostDesigner::Modified()
     FModified = true;
     NotifyDesignWindowsFormModified(this);
     if (OnStateChange) OnStateChange();
+}
+
+void THostDesigner::ShowPlace()
+{
+    TExtDesigner::Modified();
 }
 
 void THostDesigner::ClearRows()

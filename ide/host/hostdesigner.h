@@ -5,7 +5,7 @@
 // (components of the form, or objects that design windows hand over), and
 // serving the method operations from the form's source unit.
 
-#include "designer-framework/extdesigner.h"
+#include "designer-framework/surface/extdesigner.h"
 
 #include "classlib/core/stringlist.h"
 
@@ -43,6 +43,8 @@ public:
     void RefreshInspector();
 
     void Modified() override;
+    // Shows a change that is no change of the form (its window's place).
+    void ShowPlace();
     void SelectionChanged(classlib::TComponentList* List) override;
     void Notification(classlib::TComponent* AComponent, classlib::TOperation Operation) override;
 

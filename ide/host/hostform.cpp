@@ -25,6 +25,19 @@ void THostForm::KeyDown(unsigned& Key, TShiftState Shift)
     TControlDesigner::KeyDown(Key, Shift);
 }
 
+void THostForm::Resize()
+{
+    TForm::Resize();
+    if (OnPlaced && !IsDestroying()) OnPlaced();
+}
+
+void THostForm::Moved()
+{
+    TForm::Moved();
+    // The inspector shows the form's own place only while it shows the form.
+    if (OnPlaced && !IsDestroying() && (SelectionCount() == 0 || GetSelectedComponent(0) == this)) OnPlaced();
+}
+
 const TClassInfo* THostForm::ClassType() const
 {
     return &FUnit.FormClass();

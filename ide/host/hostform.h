@@ -5,7 +5,7 @@
 // the form as the runtime looks them up. The run instance is a plain form
 // of the same class.
 
-#include "designer-framework/controldesigner.h"
+#include "designer-framework/surface/controldesigner.h"
 
 #include "classlib/controls/form.h"
 
@@ -25,9 +25,16 @@ public:
     // Delete deletes the selection, as Edit > Delete: the host's, which
     // tells the design windows first. The form's own events are the user's.
     std::function<void()> OnDeleteKey;
+    // The form's window was moved or sized. Its place and size are the
+    // host's and not kept with the form (a load places it anew), so this
+    // is no change of the form: the inspector shows the new bounds, and
+    // the modified mark stays as it is.
+    std::function<void()> OnPlaced;
 
 protected:
     void KeyDown(unsigned& Key, classlib::TShiftState Shift) override;
+    void Resize() override;
+    void Moved() override;
 
 private:
     TSourceUnit& FUnit;

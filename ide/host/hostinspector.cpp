@@ -1,7 +1,7 @@
 #include "ide/host/hostinspector.h"
 
-#include "designer-framework/inspectordesigner.h"
-#include "designer-framework/inspectorgrid.h"
+#include "designer-framework/inspector/inspectordesigner.h"
+#include "designer-framework/inspector/inspectorgrid.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/pagecontrol.h"
@@ -17,6 +17,7 @@ const TClassInfo& THostInspector::StaticClass()
 {
     static const TClassInfo& info = TClassBuilder<THostInspector>("THostInspector")
         .Method("dwgControlEventDblClick", &THostInspector::dwgControlEventDblClick)
+        .Method("edtValueEventDblClick", &THostInspector::edtValueEventDblClick)
         .Build();
     return info;
 }
@@ -29,6 +30,7 @@ THostInspector::THostInspector(TComponent* AOwner) : TfrmInspector(AOwner)
     TabEvent->SetCaption("&Events");
     tabAll->SetTabVisible(false);
     dwgControlEvent->OnDblClick = TMethod{StaticClass().FindMethod(u"dwgControlEventDblClick"), this};
+    edtValue->OnDblClick = TMethod{StaticClass().FindMethod(u"edtValueEventDblClick"), this};
 }
 
 void THostInspector::ShowEvents(bool Value)
@@ -75,6 +77,16 @@ void THostInspector::dwgControlEventDblClick(TObject*)
         return;
     }
     DesignModified();
+}
+
+void THostInspector::edtValueEventDblClick(TObject* Sender)
+{
+    if (ActiveGrid() != dwgControlEvent) {
+        edtValueDblClick(Sender);
+        return;
+    }
+    dwgControlEventDblClick(Sender);
+    edtValue->SelectAll();
 }
 
 } // namespace idehost

@@ -2,10 +2,10 @@
 
 // The host's object inspector: the inspector window of the design
 // framework with a Properties page and an Events page. Method-kind
-// properties stand on the Events page; a double click on an event runs its
-// editor's Edit (which makes or shows the handler).
+// properties stand on the Events page; a double click on an event, its name
+// or its value, runs its editor's Edit (which makes or shows the handler).
 
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 namespace idehost {
 
@@ -24,6 +24,9 @@ public:
     QStringList RowNames() const;
 
     void dwgControlEventDblClick(classlib::TObject* Sender);
+    // The value editor lies over the value column: on the Events page its
+    // double click makes or shows the handler as the name column's does.
+    void edtValueEventDblClick(classlib::TObject* Sender);
 };
 
 } // namespace idehost

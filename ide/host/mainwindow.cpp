@@ -4,24 +4,29 @@
 #include "ide/host/hostdesigner.h"
 #include "ide/host/hostform.h"
 #include "ide/host/hostinspector.h"
+#include "ide/host/runwindow.h"
 #include "ide/host/sourceunit.h"
 
-#include "runtime/preview.h"
+#include "runtime/glyphs.h"
 #include "runtime/report.h"
 
-#include "designer-framework/capsule.h"
+#include "designer-framework/surface/capsule.h"
 
 #include "classlib/controls/application.h"
+#include "classlib/controls/bitbtn.h"
 #include "classlib/controls/button.h"
+#include "classlib/controls/dialogs.h"
 #include "classlib/controls/filedialogs.h"
 #include "classlib/controls/listbox.h"
 #include "classlib/controls/menus.h"
 #include "classlib/controls/panel.h"
 #include "classlib/controls/statusbar.h"
 #include "classlib/core/classbuilder.h"
+#include "classlib/core/messagetext.h"
 #include "classlib/design/componenteditor.h"
 #include "classlib/design/designwindow.h"
 #include "classlib/design/selectionlist.h"
+#include "classlib/graphics/bitmapresource.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -67,6 +72,9 @@ THostMainWindow::THostMainWindow(TComponent* AOwner, const QString& PackageName)
 {
     SetName("HostMainWindow");
     SetBounds(10, 10, 520, 300);
+    // The components' pictures, for the palette and for the stand-ins of
+    // the form's non-visual components.
+    runtime::RegisterComponentGlyphs();
     CreateControls();
     OnCloseQuery = Handler("FormCloseQuery");
     FInspector = new THostInspector(nullptr);
@@ -125,19 +133,21 @@ void THostMainWindow::CreateControls()
     FPalette->SetName("Palette");
     FPalette->SetParent(this);
     FPalette->SetAlign(alTop);
-    FPalette->SetHeight(34);
+    FPalette->SetHeight(38);
     FPalette->SetCaption({});
     int left = 4;
     int tag = 0;
     for (const char* cls : PaletteClasses) {
-        auto* button = new TButton(this);
+        auto* button = new TBitBtn(this);
         button->SetName(QString::fromLatin1(cls).mid(1) + QStringLiteral("Button"));
         button->SetParent(FPalette);
         button->SetCaption(QString::fromLatin1(cls));
-        button->SetBounds(left, 4, 96, 25);
+        TBitmap glyph;
+        if (LoadBitmapResource(glyph, QString::fromLatin1(cls))) button->SetGlyph(&glyph);
+        button->SetBounds(left, 4, 116, 30);
         button->SetTag(tag++);
         button->OnClick = Handler("PaletteClick");
-        left += 100;
+        left += 120;
     }
 
     FStatus = new TStatusBar(this);
@@ -164,6 +174,9 @@ void THostMainWindow::CreateDesignForm()
     };
     FForm->SetPopupMenu(FPopup);
     FForm->OnDeleteKey = [this] { DeleteSelection(); };
+    FForm->OnPlaced = [this] {
+        if (FDesigner) FDesigner->ShowPlace();
+    };
     FForm->SetInspector(FDesigner);
     FForm->Show();
 }
@@ -308,42 +321,36 @@ void THostMainWindow::LoadFromFile(const QString& FileName)
 {
     const QByteArray bytes = ReadWholeFile(FileName);
     // Checked whole first: a bad file leaves the form as it is.
-    const QStringList methods = CheckFormFile(bytes);
+    const TCheckedForm checked = ReadingFile(FileName, [&] { return CheckFormFile(bytes); });
     CloseDesignForm();
-    FUnit->LoadList(methods);
+    FUnit->LoadList(checked.Methods);
     CreateDesignForm();
     FForm->UnselectAll();
-    const TFormFileParts parts = SplitFormFile(bytes);
-    ReadFormStream(parts.Stream, *FForm);
+    ReadingFile(FileName, [&] { ReadFormStream(SplitFormFile(bytes).Stream, *FForm); });
     FForm->CreateCapsules();
     FForm->SetBounds(540, 10, 480, 320);
     FForm->Activate();
     FFileName = FileName;
-    FDesigner->SetModified(false);
+    // Handlers made anew are what a save would add to the file.
+    FDesigner->SetModified(!checked.MadeAnew.isEmpty());
+    if (const QString note = MadeAnewMessage(checked, FileName); !note.isEmpty())
+        MessageDlg(note, mtWarning, TMsgDlgButtons{mbOK});
 }
 
 void THostMainWindow::Run(const QString& FileName)
 {
-    const TFormFileParts parts = SplitFormFile(ReadWholeFile(FileName));
+    const TFormFileParts parts = ReadingFile(FileName, [&] { return SplitFormFile(ReadWholeFile(FileName)); });
     FRunWindow.reset();
     FRunForm.reset();
     FUnit->ResetRun();
     auto form = std::make_unique<TRunForm>(nullptr, *FUnit);
-    ReadFormStream(parts.Stream, *form);
+    ReadingFile(FileName, [&] { ReadFormStream(parts.Stream, *form); });
     runtime::TQXReport* report = nullptr;
     for (int i = 0; i < form->ComponentCount() && !report; ++i) report = As<runtime::TQXReport>(form->Components(i));
     if (!report) throw Exception("The form holds no report to run");
     report->Prepare();
     FRunForm = std::move(form);
-    auto window = std::make_unique<TForm>(nullptr);
-    window->SetName("RunWindow");
-    window->SetCaption(QStringLiteral("Run - ") + report->Name());
-    window->SetBounds(60, 60, 520, 600);
-    auto* preview = new runtime::TQXPreview(window.get());
-    preview->SetName("RunPreview");
-    preview->SetParent(window.get());
-    preview->SetAlign(alClient);
-    preview->SetReport(report);
+    auto window = std::make_unique<TRunWindow>(nullptr, report);
     window->Show();
     FRunWindow = std::move(window);
 }

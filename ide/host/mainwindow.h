@@ -35,6 +35,7 @@ class THostDesigner;
 class THostForm;
 class THostInspector;
 class TRunForm;
+class TRunWindow;
 class TSourceUnit;
 
 // The caption of the main window, without the modified mark.
@@ -74,7 +75,7 @@ public:
     // events, prepares the first report and shows its pages.
     void Run(const QString& FileName);
     TRunForm* RunInstance() const { return FRunForm.get(); }
-    classlib::TForm* RunWindow() const { return FRunWindow.get(); }
+    TRunWindow* RunWindow() const { return FRunWindow.get(); }
 
     void LoadPackage(bool InternalRegister);
     void UnloadPackage();
@@ -120,7 +121,7 @@ private:
     // The editor whose verbs the menu shows, as its GetVerbCount left it.
     std::unique_ptr<classlib::TComponentEditor> FMenuEditor;
     std::unique_ptr<TRunForm> FRunForm;
-    std::unique_ptr<classlib::TForm> FRunWindow;
+    std::unique_ptr<TRunWindow> FRunWindow;
 };
 
 } // namespace idehost

@@ -5,11 +5,12 @@
 #include "ide/host/hostform.h"
 #include "ide/host/hostinspector.h"
 #include "ide/host/mainwindow.h"
+#include "ide/host/runwindow.h"
 #include "ide/host/sourceunit.h"
 
 #include "runtime/report.h"
 
-#include "designer-framework/inspectorgrid.h"
+#include "designer-framework/inspector/inspectorgrid.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/listbox.h"
@@ -72,8 +73,12 @@ QStringList SplitWords(const QString& Line)
     QStringList words;
     QString word;
     bool quoted = false, any = false;
-    for (const QChar c : Line) {
-        if (c == u'"') {
+    for (qsizetype i = 0; i < Line.size(); ++i) {
+        const QChar c = Line[i];
+        if (c == u'\\' && i + 1 < Line.size() && Line[i + 1] == u'"') {
+            word += Line[++i];
+            any = true;
+        } else if (c == u'"') {
             quoted = !quoted;
             any = true;
         } else if (!quoted && c == u'#') {
@@ -303,14 +308,21 @@ private:
         } else if (C == "inspect") {
             Need(A, 1);
             FMain.Inspector()->ShowEvents(A[0] == "events");
-        } else if (C == "event") {
+        } else if (C == "event" || C == "eventvalue") {
             Need(A, 1);
             THostInspector* inspector = FMain.Inspector();
             inspector->ShowEvents(true);
             if (!inspector->SelectProperty(A[0])) Fail(QStringLiteral("No event %1 in the inspector").arg(A[0]));
+            Settle();
             auto* grid = inspector->dwgControlEvent;
-            const TRect cell = grid->CellRect(0, grid->Row());
-            QTest::mouseDClick(grid->Widget(), Qt::LeftButton, {}, QPoint(cell.Left + 4, cell.Top + 4));
+            const TRect cell = grid->CellRect(C == "event" ? 0 : 1, grid->Row());
+            // Whatever lies over the cell takes the clicks: over the
+            // value, the value editor.
+            QWidget* window = grid->Widget()->window();
+            const QPoint at = grid->Widget()->mapTo(window, QPoint(cell.Left + 4, cell.Top + cell.Height() / 2));
+            QWidget* target = window->childAt(at);
+            if (!target) target = window;
+            QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
         } else if (C == "setvalue") {
             Need(A, 2);
             THostInspector* inspector = FMain.Inspector();
@@ -335,6 +347,13 @@ private:
             Need(A, 2);
             TForm* form = ModalForm();
             form->SetBounds(A[0].toInt(), A[1].toInt(), form->Width(), form->Height());
+        } else if (C == "place") {
+            // What a window manager does to a window it places: moves and
+            // sizes it from outside the program.
+            Need(A, 5);
+            TForm* form = WindowNamed(A[0]);
+            if (!form || !form->Widget()) Fail(QStringLiteral("No window %1").arg(A[0]));
+            form->Widget()->window()->setGeometry(A[1].toInt(), A[2].toInt(), A[3].toInt(), A[4].toInt());
         } else if (C == "tree") {
             Need(A, 1);
             TCustomTreeView* tree = DesignTree();
@@ -373,6 +392,15 @@ private:
         } else if (C == "run") {
             Need(A, 1);
             FMain.Run(A[0]);
+        } else if (C == "droplist") {
+            // A damaged copy of a saved form: its method list gone.
+            Need(A, 1);
+            const TFormFileParts parts = SplitFormFile(ReadWholeFile(A[0]));
+            WriteFileAtomically(A[0], JoinFormFile({}, parts.Stream));
+        } else if (C == "cut") {
+            // A copy cut short: the first N bytes of the file.
+            Need(A, 2);
+            WriteFileAtomically(A[0], ReadWholeFile(A[0]).left(A[1].toInt()));
         } else if (C == "deletemethod") {
             Need(A, 1);
             FMain.DeleteMethod(A[0]);
@@ -459,6 +487,14 @@ private:
         }
         if (P == "exchangefiles")
             return QString::number(QDir(QDir::tempPath()).entryList({QStringLiteral("qxf*")}, QDir::Files).size());
+        if (P == "runstatus") {
+            TRunWindow* window = FMain.RunWindow();
+            if (!window) return {};
+            QStringList texts;
+            for (int i = 0; i < window->StatusBar()->Panels()->Count(); ++i)
+                texts << window->StatusBar()->Panels()->Items(i)->Text();
+            return texts.join(u'|');
+        }
         if (P == "pages") {
             auto* form = FMain.RunInstance();
             if (!form) return {};

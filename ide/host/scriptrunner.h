@@ -1,7 +1,7 @@
 #pragma once
 
 // Runs a host script: one command a line, words split at blanks, "quoted
-// words" kept whole, # starts a comment. Every scenario runs offscreen or
+// words" kept whole, \" a quote of the word, # starts a comment. Every scenario runs offscreen or
 // under a display the same way; modal dialogs are answered through the
 // modal responder.
 //
@@ -9,18 +9,23 @@
 //   drop CLASS                      the palette; the new component's name goes to $last
 //   select NAME | delete (the Delete key on the form) | edit NAME
 //   menu NAME                       the component's context menu; verb CAPTION chooses
-//   inspect events|properties | event NAME (double click) | setvalue NAME VALUE
+//   inspect events|properties | setvalue NAME VALUE
+//   event NAME | eventvalue NAME    double click on the event's name or value
 //   tree TEXT                       selects the node in a design window's tree
 //   answer yes|no|ok|cancel | file PATH | print
 //   modal ... end                   the next modal form runs these commands
 //   click NAME[.INDEX...] | key KEY [ctrl|shift]   in the innermost modal form
 //   save FILE | load FILE | run FILE | deletemethod NAME
+//   droplist FILE                   takes the method list out of a saved form
+//   cut FILE N                      keeps the first N bytes of a file
 //   remember VAR PROBE | assert PROBE OP VALUE (OP: == != contains !contains)
 //   grab WINDOW FILE | settle
+//   place WINDOW X Y W H            as a window manager places a window
 // Probes: caption, title, apphandlers, modified, verbs, methods, shown,
 // calls, events(NAME), document(NAME), designwindows, rows, value(NAME),
 // registrations, designclasses, exchangefiles, status, pagetext, pages,
-// windows, exists(FILE), lastmessage. $VAR and $last stand for their values.
+// windows, exists(FILE), lastmessage, runstatus (the Run window's status
+// panels). $VAR and $last stand for their values.
 
 #include <QString>
 #include <QStringList>

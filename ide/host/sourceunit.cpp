@@ -3,6 +3,7 @@
 #include "runtime/control.h"
 #include "runtime/report.h"
 
+#include "classlib/core/messagetext.h"
 #include "classlib/core/sysutils.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ static std::shared_ptr<const void> MakeInvoker(F Body)
 
 const TMethodInfo* TSourceUnit::Add(const QString& Name, const TTypeInfo* TypeData)
 {
-    if (!IsValidIdent(Name)) throw ESourceError(Format("'%s' is not a valid method name", {Name}));
+    if (!IsValidIdent(Name)) throw ESourceError(Format("'%s' is not a valid method name", {PrintableText(Name)}));
     if (Exists(Name)) throw ESourceError(Format("A method named %s already exists", {Name}));
     const THandlerKind* kind = KindOf(TypeData);
     if (!kind)
@@ -146,7 +147,7 @@ std::unique_ptr<TClassInfo> TSourceUnit::RunClass(const TClassInfo& Ancestor) co
 const TMethodInfo* TSourceUnit::Add(const QString& Name, const QString& TypeName)
 {
     const THandlerKind* kind = KindNamed(TypeName);
-    if (!kind) throw ESourceError(Format("No handler can be made for events of type %s", {TypeName}));
+    if (!kind) throw ESourceError(Format("No handler can be made for events of type %s", {PrintableText(TypeName)}));
     return Add(Name, kind->Type());
 }
 
@@ -172,7 +173,7 @@ void TSourceUnit::Rename(const QString& CurName, const QString& NewName)
 {
     TEntry* e = FindEntry(CurName);
     if (!e) throw ESourceError(Format("Method %s does not exist", {CurName}));
-    if (!IsValidIdent(NewName)) throw ESourceError(Format("'%s' is not a valid method name", {NewName}));
+    if (!IsValidIdent(NewName)) throw ESourceError(Format("'%s' is not a valid method name", {PrintableText(NewName)}));
     if (const TEntry* other = FindEntry(NewName); other && other != e)
         throw ESourceError(Format("A method named %s already exists", {NewName}));
     e->Info->Name = NewName;
@@ -239,7 +240,7 @@ void TSourceUnit::LoadList(const QStringList& Lines)
         const QString name = line.left(eq).trimmed();
         const QString type = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
         if (eq < 0 || !IsValidIdent(name) || !KindNamed(type))
-            throw ESourceError(Format("Invalid method line: %s", {line.left(80)}));
+            throw ESourceError(Format("Invalid method line: %s", {PrintableText(line)}));
         for (const QString& s : seen)
             if (SameText(s, name)) throw ESourceError(Format("A method named %s already exists", {name}));
         seen << name;

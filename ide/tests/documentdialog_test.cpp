@@ -136,6 +136,8 @@ TEST_F(DocumentDialogTest, CancelledAndFailedFileDialogsChangeNothing)
         Script.ChooseFile(broken).Answer(mrOk);
         Click(D.btnLoad);
         EXPECT_EQ(Script.Requests().back().Kind, TModalKind::Message);
+        EXPECT_EQ(Script.Requests().back().Text,
+                  QStringLiteral("Cannot read file \"%1\". Invalid stream format.").arg(broken));
         EXPECT_EQ(State(D), QStringLiteral("Edit save:1 clear:1 pages:2"));
         Script.Answer(mrCancel);
         Click(D.btnSave);

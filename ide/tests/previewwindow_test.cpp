@@ -7,6 +7,7 @@
 
 #include "runtime/preview.h"
 #include "runtime/report.h"
+#include "runtime/tests/previewwindowprobe.h"
 #include "runtime/tests/reportdoc.h"
 
 #include "classlib/controls/menus.h"
@@ -97,6 +98,14 @@ TEST_F(PreviewWindowTest, ShowsTheCopyPageByPage)
     EXPECT_FALSE(Window->mmiStatusBar->Checked());
     Window->mmiToolBar->Click();
     EXPECT_FALSE(Window->mmiToolBar->Checked());
+}
+
+// The designer's preview window holds the same row and turns its pages the
+// same way: both follow the runtime's.
+TEST_F(PreviewWindowTest, ButtonsShowTheSharedPicturesAndFollowThePageShown)
+{
+    runtime::tests::ExpectPreviewButtonPictures(*Window);
+    runtime::tests::ExpectTwoPageWalk(*Window);
 }
 
 TEST_F(PreviewWindowTest, ZoomStepsAndPresets)

@@ -7,7 +7,14 @@
 #include "runtime/tests/eventform.h"
 #include "runtime/tests/pageloop.h"
 
+#include "runtime/band.h"
+#include "runtime/label.h"
+
 #include "classlib/graphics/canvas.h"
+#include "classlib/graphics/metafile.h"
+#include "classlib/graphics/painterdc.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -322,6 +329,61 @@ TEST(Panel, ColumnsFlowTopAlignedRows)
     EXPECT_EQ(BoundsText(rows[3]), "1000,0 1000x300");
     EXPECT_EQ(BoundsText(rows[4]), "1000,300 1000x300");
     EXPECT_EQ(RectText(panel->GetColumnRect({0, 0, 2000, 1000})), RectText({0, 0, 1000, 2000}));
+}
+
+// A recorded page played at 4 pixels a millimetre, the paper's margin
+// of 10 mm included.
+QImage PlayedAtFourPerMillimetre(const QByteArray& Emf)
+{
+    TMetafile page;
+    page.SetData(Emf);
+    QImage image(840, 1188, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TPainterDC dc(&image);
+    TCanvas canvas(&dc);
+    canvas.StretchDraw(TRect{0, 0, 840, 1188}, &page);
+    canvas.SetHandle(nullptr);
+    return image;
+}
+
+bool InkIn(const QImage& Image, const QRect& Area)
+{
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            if ((Image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return true;
+    return false;
+}
+
+TEST(Panel, RowsThatFitNoColumnPrintNothingOutsideThePanel)
+{
+    // Two columns of 1000 hold six rows of 300; the seventh stays below
+    // the panel's content, and its label's text with it. Each row's text
+    // is wider than the panel.
+    for (bool inBands : {false, true}) {
+        SCOPED_TRACE(inBands ? "labels in bands" : "labels as rows");
+        std::unique_ptr<TQXPaper> paper(NewA4Paper());
+        auto* panel = AddElement<TQXPanel>(paper.get(), paper.get(), QStringLiteral("Panel"), {0, 0, 8000, 1000});
+        panel->SetColumns(2);
+        for (int i = 0; i < 7; ++i) {
+            TQXContainer* row = panel;
+            if (inBands) {
+                // Printed as a row is, without the data pass's cloning.
+                row = AddElement<TQXBand>(paper.get(), panel, QStringLiteral("Band%1").arg(i), {0, i, 4000, 300}, alTop);
+                row->SetPrintable(true);
+            }
+            auto* label = AddElement<TQXLabel>(paper.get(), row, QStringLiteral("Row%1").arg(i),
+                                               {0, inBands ? 0 : i, 1500, 300}, inBands ? alNone : alTop);
+            label->SetCaption(QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"));
+        }
+        const std::vector<TOutputPage> pages = RenderPaper(*paper, 1);
+        ASSERT_FALSE(pages.empty());
+        const QImage image = PlayedAtFourPerMillimetre(pages[0].Emf);
+        // The panel's content: 10 to 90 mm across, 10 to 20 mm down.
+        EXPECT_TRUE(InkIn(image, QRect(QPoint(40, 40), QPoint(359, 79))));
+        EXPECT_TRUE(InkIn(image, QRect(QPoint(200, 40), QPoint(359, 79))));  // the second column
+        EXPECT_FALSE(InkIn(image, QRect(QPoint(0, 82), QPoint(839, 1187))));
+        EXPECT_FALSE(InkIn(image, QRect(QPoint(362, 0), QPoint(839, 1187))));
+    }
 }
 
 TEST(Panel, OneColumnOrFewerBehavesLikeAContainer)

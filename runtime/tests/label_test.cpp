@@ -147,16 +147,29 @@ TEST_F(LabelLayout, AmpersandIsDrawnAsItIs)
     EXPECT_TRUE(dc.Calls(QStringLiteral("FillRect")).empty());
 }
 
-TEST_F(LabelLayout, UnrotatedTextIgnoresTheElementClip)
+TEST_F(LabelLayout, UnrotatedTextIgnoresTheElementClipButNotItsContainers)
 {
     label.SetCaption(QStringLiteral("Clipped?"));
+    // Painted alone, without containers: nothing clips the text.
     dc.IntersectClipRect({0, 0, 10, -10});
     label.Paint(canvas);
-    const auto texts = dc.Calls(QStringLiteral("Text"));
+    auto texts = dc.Calls(QStringLiteral("Text"));
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_FALSE(texts[0]->Clip.has_value());
     // The clip is back afterwards.
     EXPECT_TRUE(dc.State().Clip.has_value());
+
+    // Painted by its container: the container's clip, not the label's own.
+    dc.SelectClipRgn(nullptr);
+    dc.IntersectClipRect({0, 0, 1500, -2300});
+    const std::optional<TRegion> container = dc.State().Clip;
+    dc.Log.clear();
+    label.PaintAll(canvas);
+    texts = dc.Calls(QStringLiteral("Text"));
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_TRUE(texts[0]->Clip.has_value());
+    EXPECT_EQ(texts[0]->Clip->Rects(), container->Rects());
+    EXPECT_EQ(dc.State().Clip->Bounds(), (TRect{0, 0, 1500, 600}));  // its own box, cut by the container
 }
 
 TEST_F(LabelLayout, WordWrapBreaksWithinTheContentWidth)

@@ -220,5 +220,44 @@ TEST(PrintSetupDialog, OffersAFileBesideThePrintersAndNeedsItsName)
     EXPECT_FALSE(answer.PageRange);
 }
 
+// The labels of the fields show their text with the mnemonic underlined,
+// not the mark, and Alt with the marked letter goes to their field.
+TEST(PrintSetupDialog, LabelsTakeTheirFieldsByTheirMnemonics)
+{
+    TModalRequest request;
+    request.Kind = TModalKind::Print;
+    request.FileName = QStringLiteral("/tmp/proposed.pdf");
+    request.Printers = QStringList{QStringLiteral("Office")};
+    request.PrintToFile = true;
+    TPrintSetupDialog dialog(request);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const struct {
+        const char* Text;
+        Qt::Key Key;
+        QWidget* Field;
+    } cases[] = {
+        {"&File:", Qt::Key_F, dialog.FileName},
+        {"&Name:", Qt::Key_N, dialog.Destination},
+        {"&File:", Qt::Key_F, dialog.FileName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const QString text = QString::fromLatin1(c.Text);
+        QLabel* label = nullptr;
+        for (QLabel* l : dialog.findChildren<QLabel*>())
+            if (l->text() == text) label = l;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->buddy(), c.Field);
+        // Shown as the text without its mark: as wide as that text.
+        QLabel shown(QString(text).remove(QLatin1Char('&')));
+        shown.setFont(label->font());
+        EXPECT_EQ(label->sizeHint().width(), shown.sizeHint().width());
+        QTest::keyClick(&dialog, c.Key, Qt::AltModifier);
+        EXPECT_TRUE(c.Field->hasFocus());
+    }
+}
+
 } // namespace
 } // namespace classlib

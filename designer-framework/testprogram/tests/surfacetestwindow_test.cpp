@@ -5,12 +5,12 @@
 #include "designer-framework/testprogram/surfacetestwindow.h"
 #include "designer-framework/testprogram/timer.h"
 
-#include "designer-framework/alignpalette.h"
-#include "designer-framework/borderpoint.h"
-#include "designer-framework/capsule.h"
-#include "designer-framework/controldesigner.h"
-#include "designer-framework/inspectorgrid.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/alignpalette/alignpalette.h"
+#include "designer-framework/inspector/inspectorgrid.h"
+#include "designer-framework/inspector/inspectorwindow.h"
+#include "designer-framework/surface/borderpoint.h"
+#include "designer-framework/surface/capsule.h"
+#include "designer-framework/surface/controldesigner.h"
 
 #include "classlib/controls/bevel.h"
 #include "classlib/controls/label.h"

@@ -294,6 +294,8 @@ TEST_F(DocumentTest, FailedOpensLeaveTheOpenDocumentAsItWas)
          QStringLiteral("A page named PAGE1 already exists")},
         {"name.qxf", makeDocument([&](runtime::TQXHost& H) { H.AddPage(QStringLiteral("Page 2"), empty); }),
          QStringLiteral("'Page 2' is not a valid component name")},
+        {"bytes.qxf", makeDocument([&](runtime::TQXHost& H) { H.AddPage(QStringLiteral("Page\x01\n2"), empty); }),
+         QStringLiteral("'Page\\x01\\n2' is not a valid component name")},
         {"none.qxf", makeDocument([](runtime::TQXHost& H) { H.RemovePage(0); }),
          QStringLiteral("Report should contain at least one page")},
         {"layout.qxf", makeDocument([](runtime::TQXHost& H) { H.SetQXWidth(0); }),
@@ -314,7 +316,8 @@ TEST_F(DocumentTest, FailedOpensLeaveTheOpenDocumentAsItWas)
             OpenReport(file);
             ADD_FAILURE() << c.File << " opened";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message, c.Message) << c.File;
+            // Which file failed, and what was wrong with it.
+            EXPECT_EQ(e.Message, QStringLiteral("Cannot read file \"%1\". %2").arg(file, c.Message)) << c.File;
         }
         EXPECT_EQ(Document->FileName, QStringLiteral("Mine.qxf")) << c.File;
         EXPECT_TRUE(Document->Ready);

@@ -8,8 +8,8 @@
 #include "designer/elements/panel.h"
 #include "designer/tests/designfixture.h"
 
-#include "designer-framework/inspectorgrid.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorgrid.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "classlib/controls/edit.h"
 #include "classlib/controls/pagecontrol.h"

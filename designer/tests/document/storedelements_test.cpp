@@ -9,6 +9,7 @@
 #include "designer/elements/label.h"
 #include "designer/elements/panel.h"
 #include "designer/tests/designfixture.h"
+#include "designer/tests/foreignpage.h"
 #include "runtime/tests/documentbytes.h"
 
 #include "runtime/band.h"
@@ -32,17 +33,6 @@ namespace {
 
 using namespace classlib;
 
-// A page that writes the elements it owns, as a program that builds
-// documents without the designer does.
-class TForeignPage : public runtime::TQXPaper {
-public:
-    TForeignPage() : runtime::TQXPaper(nullptr) { SetName(QStringLiteral("Page1")); }
-    void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent*) override
-    {
-        for (int i = 0; i < ComponentCount(); ++i) Proc(Components(i));
-    }
-};
-
 class StoredElementsTest : public DesignerTest {
 protected:
     // Saved to a file and opened again, as a person does.
@@ -59,22 +49,6 @@ protected:
         BuildPreviewReport(Report, false);
         Paper.reset(Report.LoadPaper(0));
         return *Paper;
-    }
-    // Opens a document whose one page Page wrote.
-    void OpenForeign(TForeignPage& Page)
-    {
-        runtime::TQXHost host(nullptr);
-        host.SetName(QStringLiteral("Host"));
-        host.SetQXWidth(21000);
-        host.SetQXHeight(29700);
-        TMemoryStream page;
-        WriteComponentToStream(page, &Page);
-        page.SetPosition(0);
-        host.AddPage(Page.Name(), page);
-        host.SetPageOrder(QStringLiteral("p  -1Page1\r\n"));
-        const QString name = TempFile(QStringLiteral("foreign.qxf"));
-        TBytesStream(runtime::tests::DocumentOf(host)).SaveToFile(name);
-        OpenReport(name);
     }
 
     runtime::TQXReport Report{nullptr};

@@ -16,9 +16,9 @@
 #include "designer/elements/shape.h"
 #include "designer/tests/designfixture.h"
 
-#include "designer-framework/designregistry.h"
-#include "designer-framework/inspectordesigner.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectordesigner.h"
+#include "designer-framework/inspector/inspectorwindow.h"
+#include "designer-framework/registry/designregistry.h"
 
 #include "runtime/band.h"
 #include "runtime/report.h"

@@ -16,8 +16,8 @@
 #include "designer/manager/reportmanager.h"
 #include "designer/elements/shape.h"
 
-#include "designer-framework/inspectorgrid.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/inspector/inspectorgrid.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 #include "runtime/report.h"
 #include "designer/mainwindow/qxactivate.h"
 #include "designer/tests/mainwindow/rundesigner.h"

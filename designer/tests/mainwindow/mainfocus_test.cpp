@@ -14,9 +14,9 @@
 #include "designer/preview/previewwindow.h"
 #include "designer/tests/mainwindow/rundesigner.h"
 
-#include "designer-framework/alignpalette.h"
-#include "designer-framework/inspectorgrid.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/alignpalette/alignpalette.h"
+#include "designer-framework/inspector/inspectorgrid.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/edit.h"

@@ -8,8 +8,8 @@
 #include "designer/manager/reportmanager.h"
 #include "designer/controls/ruler.h"
 
-#include "designer-framework/alignpalette.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/alignpalette/alignpalette.h"
+#include "designer-framework/inspector/inspectorwindow.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/core/atomicsave.h"

@@ -13,9 +13,9 @@
 #include "designer/mainwindow/qxactivate.h"
 #include "designer/controls/ruler.h"
 
-#include "designer-framework/designregistry.h"
-#include "designer-framework/alignpalette.h"
-#include "designer-framework/inspectorwindow.h"
+#include "designer-framework/alignpalette/alignpalette.h"
+#include "designer-framework/inspector/inspectorwindow.h"
+#include "designer-framework/registry/designregistry.h"
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/coolbar.h"

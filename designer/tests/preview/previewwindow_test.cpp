@@ -3,12 +3,13 @@
 // printing through the print dialog.
 
 #include "designer/elements/band.h"
-#include "designer/mainwindow/mainglyphs.h"
 #include "designer/preview/previewwindow.h"
 #include "designer/tests/designfixture.h"
 
+#include "runtime/glyphs.h"
 #include "runtime/preview.h"
 #include "runtime/report.h"
+#include "runtime/tests/previewwindowprobe.h"
 
 #include "classlib/controls/menus.h"
 #include "classlib/controls/modalresponder.h"
@@ -84,10 +85,10 @@ TEST_F(PreviewTest, ARefreshStaysOnThePageShownAndTheButtonsFollowIt)
 {
     AddPrintedPages(5);
     Window->SetOutOfDate(true);
-    EXPECT_EQ(Window->tbnRefresh->ImageIndex(), pgRefreshStale);
+    EXPECT_EQ(Window->tbnRefresh->ImageIndex(), runtime::pgRefreshStale);
     Window->mmiRefresh->Click();
     EXPECT_FALSE(Window->OutOfDate());
-    EXPECT_EQ(Window->tbnRefresh->ImageIndex(), pgRefresh);
+    EXPECT_EQ(Window->tbnRefresh->ImageIndex(), runtime::pgRefresh);
     EXPECT_EQ(Window->QXReport->PageCount(), 5);
     EXPECT_EQ(PageStatus(), QStringLiteral("1 of 5"));
     EXPECT_EQ(Buttons(), QStringLiteral("--NL"));
@@ -121,6 +122,16 @@ TEST_F(PreviewTest, ARefreshStaysOnThePageShownAndTheButtonsFollowIt)
     EXPECT_THROW(Window->RefreshPreview(), Exception);
     EXPECT_TRUE(Window->OutOfDate());
     EXPECT_EQ(Window->prvPreview->UpdateCount(), 0);
+}
+
+// The package's preview window holds the same row and turns its pages the
+// same way: both follow the runtime's.
+TEST_F(PreviewTest, ButtonsShowTheSharedPicturesAndFollowThePageShown)
+{
+    AddPrintedPages(2);
+    Window->RefreshPreview();
+    runtime::tests::ExpectPreviewButtonPictures(*Window);
+    runtime::tests::ExpectTwoPageWalk(*Window);
 }
 
 TEST_F(PreviewTest, AnEmptyReportShowsNoPageAndNoWayToTurn)

@@ -36,7 +36,10 @@ QByteArray SavedForm()
 TEST(FormFile, WhatIsSavedReadsBackWithItsMethodsAndBindings)
 {
     const QByteArray bytes = SavedForm();
-    EXPECT_EQ(CheckFormFile(bytes), QStringList({"ReportStarts=TQXBeforeReport"}));
+    const TCheckedForm checked = CheckFormFile(bytes);
+    EXPECT_EQ(checked.Methods, QStringList({"ReportStarts=TQXBeforeReport"}));
+    EXPECT_TRUE(checked.MadeAnew.isEmpty());
+    EXPECT_EQ(MadeAnewMessage(checked, "form.qxh"), QString());
     const TFormFileParts parts = SplitFormFile(bytes);
     TSourceUnit unit("TForm1", TForm::StaticClass());
     unit.LoadList(parts.Methods);
@@ -47,6 +50,52 @@ TEST(FormFile, WhatIsSavedReadsBackWithItsMethodsAndBindings)
     EXPECT_EQ(report->Events()->Text(), "Page1.Label1.GetText=ReportStarts\r\n");
     ASSERT_TRUE(report->BeforeReport.Assigned());
     EXPECT_EQ(report->BeforeReport.Code->Name, "ReportStarts");
+}
+
+// The events lines of a form whose method list went missing, or lost
+// lines, keep their handlers: each is made anew for its event, and the
+// user hears which file it was.
+TEST(FormFile, HandlersTheEventsNameAreMadeAnewWhenTheListLacksThem)
+{
+    const struct {
+        const char* Case;
+        QStringList List;
+        QStringList Events;
+        QStringList Methods;
+        QString Message;
+    } cases[] = {
+        {"list missing",
+         {},
+         {"Page1.Label1.GetText=LabelText", "Page1.Band1.AskData=BandData", "Page1.Band1.AfterPrint=LabelText"},
+         {"LabelText=TQXGetText", "BandData=TQXAskData"},
+         "The method list of \"form.qxh\" is missing; the handlers its reports' events name were made anew: "
+         "LabelText, BandData"},
+        {"list short of one",
+         {"LabelText=TQXGetText"},
+         {"Page1.Label1.GetText=labeltext", "Page1.Shape1.BeforePrint=ShapeStarts"},
+         {"LabelText=TQXGetText", "ShapeStarts=TQXBeforePrint"},
+         "The method list of \"form.qxh\" lacks handlers its reports' events name; they were made anew: "
+         "ShapeStarts"},
+        // What no handler can stand for is left as the line holds it.
+        {"nothing to make",
+         {},
+         {"Page1.Label1.NoSuchEvent=Other", "Page1.Label1.GetText=1Bad", "Page1.Label1.GetText="},
+         {},
+         ""},
+    };
+    for (const auto& c : cases) {
+        TSourceUnit unit("TForm1", TForm::StaticClass());
+        unit.LoadList(c.List);
+        TRunForm form(nullptr, unit);
+        form.SetName("Form1");
+        auto* report = new runtime::TQXReport(&form);
+        report->SetName("Report1");
+        for (const QString& line : c.Events) report->Events()->Add(line);
+        const TCheckedForm checked = CheckFormFile(SaveForm(form, unit));
+        EXPECT_EQ(checked.Methods, c.Methods) << c.Case;
+        EXPECT_EQ(checked.ListMissing, c.List.isEmpty()) << c.Case;
+        EXPECT_EQ(MadeAnewMessage(checked, "form.qxh"), c.Message) << c.Case;
+    }
 }
 
 TEST(FormFile, DamagedFilesAreRefusedWithTheirMessage)

@@ -122,6 +122,9 @@ TEST(SourceUnit, SavedListsRoundTripAndBadOnesChangeNothing)
         {"no equals sign", {"A"}, "Invalid method line: A"},
         {"unknown type", {"A=TFoo"}, "Invalid method line: A=TFoo"},
         {"bad name", {"1A=TQXGetText"}, "Invalid method line: 1A=TQXGetText"},
+        // A damaged list: its bytes shown escaped, and not all of them.
+        {"raw bytes", {QString::fromLatin1("A\x01\x9B=\x7F")}, "Invalid method line: A\\x01\\x9B=\\x7F"},
+        {"long", {QString(100, u'x')}, "Invalid method line: " + QString(63, u'x') + QChar(0x2026)},
         {"twice", {"A=TQXGetText", "a=TQXAskData"}, "A method named a already exists"},
     };
     for (const auto& c : bad) {

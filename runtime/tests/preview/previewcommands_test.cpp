@@ -26,6 +26,12 @@ TEST(PreviewCommands, ZoomInStepsOnlyBelowTheLimit)
     for (const auto& row : rows) EXPECT_DOUBLE_EQ(ZoomedIn(row.Zoom), row.Expected) << row.Case;
 }
 
+TEST(PreviewCommands, ZoomOutTakesTwoThirdsWithoutALimit)
+{
+    for (const double zoom : {2.25, 1.0, 0.75, 1e-300, 437.9}) EXPECT_EQ(ZoomedOut(zoom), zoom * 2 / 3) << zoom;
+    EXPECT_EQ(ZoomedOut(ZoomedIn(1.5)), 1.5);
+}
+
 TEST(PreviewCommands, StatusTexts)
 {
     EXPECT_EQ(ZoomStatusText(1.0), QStringLiteral("100%"));

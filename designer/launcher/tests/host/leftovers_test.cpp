@@ -3,7 +3,7 @@
 // the designer leaves nothing behind: registries, the application's
 // handlers and title, names of the host's forms, windows on the screen.
 
-#include "designer-framework/designregistry.h"
+#include "designer-framework/registry/designregistry.h"
 
 #include "runtime/label.h"
 #include "runtime/report.h"
