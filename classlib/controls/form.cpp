@@ -286,20 +286,52 @@ void TForm::Show()
     w = Widget();
     if (!w || !Visible())
         return;
+    const QWidget* owner = w->isWindow() && w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible()) {
+        FOpenWithOwner = true;
+        return;
+    }
+    OpenWindow(hidden, true);
+}
+
+void TForm::OpenWindow(bool Hidden, bool Activate)
+{
+    QWidget* w = Widget();
+    FOpenWithOwner = false;
     // A child window is in place already, inside its parent's border.
-    if (w->isWindow() && hidden)
+    if (w->isWindow() && Hidden)
         ApplyPosition();
     ApplySizeLimits();
     const bool open = w->isVisible();
+    const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
+    if (!Activate)
+        w->setAttribute(Qt::WA_ShowWithoutActivating, true);
     w->show();
+    w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
     if (w->isWindow()) {
         // As the platform's own showing does: forward (a window just opened
         // is in front already) and active.
         if (open)
             w->raise();
-        w->activateWindow();
+        if (Activate)
+            w->activateWindow();
         FocusFirstControl();
+        OpenOwnedWindows();
     }
+}
+
+void TForm::OpenOwnedWindows()
+{
+    QList<TForm*> waiting;
+    for (int i = 0; i < Screen()->FormCount(); ++i) {
+        TForm* form = Screen()->Forms(i);
+        const QWidget* w = form->Widget();
+        if (form->FOpenWithOwner && w && w->parentWidget() && w->parentWidget()->window() == Widget())
+            waiting << form;
+    }
+    for (TForm* form : waiting)
+        if (form->FOpenWithOwner && form->Visible())
+            form->OpenWindow(true, false);
 }
 
 void TForm::FocusFirstControl()

@@ -61,6 +61,9 @@ public:
     // OnShow when it was hidden, opens its window placed as Position asks,
     // brings it forward and activates it; the ActiveControl, or else the
     // first control in tab order, has the keys once the window is active.
+    // A window that belongs to another one (its widget's parent) opens
+    // when that one opens, without taking the activation, so that the
+    // window system keeps it above that window.
     void Show();
     // What the window's close box does too: asks CloseQuery, then OnClose
     // with caHide; the action then hides the window (caHide), frees the form
@@ -220,6 +223,10 @@ private:
     void TrackUserSizing();
     // Places a window about to be shown as Position asks.
     void ApplyPosition();
+    // Show's opening of the window; Hidden: it was not open.
+    void OpenWindow(bool Hidden, bool Activate);
+    // Opens the windows of this one's that waited for it.
+    void OpenOwnedWindows();
     // The ActiveControl, or the first control in tab order when there is
     // none, takes the focus now or when the window is activated.
     void FocusFirstControl();
@@ -276,6 +283,8 @@ private:
     enum class TFramePending { None, Place, Adopt };
     TFramePending FFramePending = TFramePending::None;
     bool FFrameWatchPosted = false;
+    // Shown while the window it belongs to was not open yet.
+    bool FOpenWithOwner = false;
     int FPixelsPerInch = 96;
     TPosition FPosition = poDesigned;
     TPrintScale FPrintScale = poProportional;

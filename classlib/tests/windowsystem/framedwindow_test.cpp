@@ -207,10 +207,12 @@ TEST(ToolWindow, StaysAboveItsOwnMainWindowOnly)
         SCOPED_TRACE(NameOf(kind));
         TForm main(nullptr);
         main.SetBounds(100, 100, 600, 500);
-        main.Show();
+        // Shown first, as programs show their tool windows while their main
+        // window opens: it opens with the main window, above it.
         const std::unique_ptr<TForm> tool = MakeWindow(kind, &main);
         tool->SetBounds(300, 200, 301, 386);
         tool->Show();
+        main.Show();
         ASSERT_EQ(FrameOf(*tool, {300, 200}), QPoint(300, 200));
         const TXWindow state = XWindowOf(Id(*tool));
         EXPECT_FALSE(state.States.contains("_NET_WM_STATE_ABOVE")) << state.States.join(' ').toStdString();
