@@ -871,7 +871,6 @@ QMargins TForm::FrameMargins()
 void TForm::FollowWindow()
 {
     const QWidget* w = Widget();
-
     if (!w || !w->isWindow() || !w->isVisible() || FFramePending != TFramePending::None ||
         WindowState() != wsNormal)
         return;

@@ -189,17 +189,6 @@ TEST(FramedWindow, StoredPlacesOffTheScreenKeepTheTitleBarOnIt)
     }
 }
 
-int StackIndex(unsigned Window)
-{
-    return int(XStacking().indexOf(Window));
-}
-
-bool Above(unsigned Upper, unsigned Lower)
-{
-    const int lower = StackIndex(Lower);
-    return lower >= 0 && StackIndex(Upper) > lower;
-}
-
 TEST(ToolWindow, StaysAboveItsOwnMainWindowOnly)
 {
     QX_REQUIRE_X_SESSION();
@@ -220,18 +209,18 @@ TEST(ToolWindow, StaysAboveItsOwnMainWindowOnly)
             // Above its main window, also when that is activated...
             EXPECT_EQ(state.TransientFor, Id(main));
             XActivate(Id(main));
-            EXPECT_TRUE(WaitFor([&] { return Above(Id(*tool), Id(main)); }));
+            EXPECT_TRUE(WaitFor([&] { return XAbove(Id(*tool), Id(main)); }));
         }
         // ...under a dialog of the program and under another program's window.
         TForm dialog(nullptr);
         dialog.SetBorderStyle(bsDialog);
         dialog.SetBounds(320, 220, 300, 200);
         dialog.Show();
-        EXPECT_TRUE(WaitFor([&] { return Above(Id(dialog), Id(*tool)); }));
+        EXPECT_TRUE(WaitFor([&] { return XAbove(Id(dialog), Id(*tool)); }));
         const TXForeignWindow other(QRect(250, 150, 400, 300));
-        ASSERT_TRUE(WaitFor([&] { return StackIndex(other.Id()) >= 0; }));
+        ASSERT_TRUE(WaitFor([&] { return XStacking().contains(other.Id()); }));
         XActivate(other.Id());
-        EXPECT_TRUE(WaitFor([&] { return Above(other.Id(), Id(*tool)); }));
+        EXPECT_TRUE(WaitFor([&] { return XAbove(other.Id(), Id(*tool)); }));
         // Its minimise button works.
         XIconify(Id(*tool));
         EXPECT_TRUE(WaitFor([&] { return !XViewable(Id(*tool)) && tool->WindowState() == wsMinimized; }));
@@ -252,12 +241,12 @@ TEST(ToolWindow, OneThatDoesNotStayOnTopGoesBelowItsMainWindow)
     EXPECT_EQ(FrameOf(*tool, {300, 200}), QPoint(300, 200));
     EXPECT_EQ(XWindowOf(Id(*tool)).TransientFor, 0u);
     XActivate(Id(main));
-    EXPECT_TRUE(WaitFor([&] { return Above(Id(main), Id(*tool)); }));
+    EXPECT_TRUE(WaitFor([&] { return XAbove(Id(main), Id(*tool)); }));
     // On top again: above the main window once more.
     tool->SetFormStyle(fsStayOnTop);
     EXPECT_TRUE(WaitFor([&] { return XWindowOf(Id(*tool)).TransientFor == Id(main); }));
     XActivate(Id(main));
-    EXPECT_TRUE(WaitFor([&] { return Above(Id(*tool), Id(main)); }));
+    EXPECT_TRUE(WaitFor([&] { return XAbove(Id(*tool), Id(main)); }));
 }
 
 } // namespace

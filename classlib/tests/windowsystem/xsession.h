@@ -65,6 +65,8 @@ TXWindow XWindowOf(unsigned Window);
 bool XViewable(unsigned Window);
 // The managed client windows from the bottom to the top.
 QList<unsigned> XStacking();
+// Upper is managed and stacked above Lower, which is managed too.
+bool XAbove(unsigned Upper, unsigned Lower);
 // Asks the window manager, from another client, to move Window to (Left,
 // Top): it moves the frame, as a user's drag does.
 void XMoveWindow(unsigned Window, int Left, int Top);

@@ -255,6 +255,13 @@ QList<unsigned> XStacking()
     return windows;
 }
 
+bool XAbove(unsigned Upper, unsigned Lower)
+{
+    const QList<unsigned> stack = XStacking();
+    const qsizetype lower = stack.indexOf(Lower);
+    return lower >= 0 && stack.indexOf(Upper) > lower;
+}
+
 void XMoveWindow(unsigned Window, int Left, int Top)
 {
     xcb_connection_t* c = Connection();

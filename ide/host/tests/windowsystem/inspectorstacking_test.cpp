@@ -23,17 +23,6 @@ unsigned Id(const TForm& Form)
     return unsigned(Form.Widget()->winId());
 }
 
-int StackIndex(unsigned Window)
-{
-    return int(XStacking().indexOf(Window));
-}
-
-bool Above(unsigned Upper, unsigned Lower)
-{
-    const int lower = StackIndex(Lower);
-    return lower >= 0 && StackIndex(Upper) > lower;
-}
-
 TEST(HostInspector, StaysAboveTheHostOnlyAndMinimises)
 {
     QX_REQUIRE_X_SESSION();
@@ -47,19 +36,19 @@ TEST(HostInspector, StaysAboveTheHostOnlyAndMinimises)
     EXPECT_EQ(state.TransientFor, Id(main));
 
     XActivate(Id(main));
-    EXPECT_TRUE(WaitFor([&] { return Above(Id(inspector), Id(main)); }));
+    EXPECT_TRUE(WaitFor([&] { return XAbove(Id(inspector), Id(main)); }));
     // A dialog over it, as "Report Editor", the save dialog and error boxes are.
     TForm dialog(nullptr);
     dialog.SetBorderStyle(bsDialog);
     dialog.SetBounds(700, 350, 400, 300);
     dialog.Show();
-    EXPECT_TRUE(WaitFor([&] { return Above(Id(dialog), Id(inspector)); }));
+    EXPECT_TRUE(WaitFor([&] { return XAbove(Id(dialog), Id(inspector)); }));
     dialog.Hide();
     // Another program's window over it.
     const TXForeignWindow other(QRect(700, 300, 500, 500));
-    ASSERT_TRUE(WaitFor([&] { return StackIndex(other.Id()) >= 0; }));
+    ASSERT_TRUE(WaitFor([&] { return XStacking().contains(other.Id()); }));
     XActivate(other.Id());
-    EXPECT_TRUE(WaitFor([&] { return Above(other.Id(), Id(inspector)); }));
+    EXPECT_TRUE(WaitFor([&] { return XAbove(other.Id(), Id(inspector)); }));
 
     XIconify(Id(inspector));
     EXPECT_TRUE(WaitFor([&] { return !XViewable(Id(inspector)) && inspector.WindowState() == wsMinimized; }));
