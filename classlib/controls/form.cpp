@@ -882,7 +882,8 @@ void TForm::FollowWindow()
         return;
     FSettingBounds = true;
     const auto done = qScopeGuard([this] { FSettingBounds = false; });
-    TWinControl::SetBounds(left, top, Width(), Height());
+    // The size as the window has it: its resize may not have been told yet.
+    TWinControl::SetBounds(left, top, g.width(), g.height());
 }
 
 void TForm::CheckFrame()
