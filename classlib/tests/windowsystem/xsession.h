@@ -32,7 +32,7 @@ public:
     const QString& Failure() const { return FFailure; }
 
 private:
-    bool StartServer(int Display);
+    bool StartServer();
     bool StartWindowManager();
     void Stop();
 

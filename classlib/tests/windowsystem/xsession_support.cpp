@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -13,8 +12,9 @@
 // IconicState of the ICCCM.
 constexpr unsigned XCB_ICCCM_WM_STATE_ICONIC = 3;
 
+#include <csignal>
 #include <cstdlib>
-#include <unistd.h>
+#include <sys/prctl.h>
 
 namespace classlib::test {
 
@@ -90,6 +90,12 @@ void SendToRoot(xcb_connection_t* C, xcb_window_t Window, const char* Message, c
     xcb_flush(C);
 }
 
+// A helper process goes with the test program, however that ends.
+void DieWithParent(QProcess& Process)
+{
+    Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 bool Wait(const std::function<bool()>& Done, int TimeoutMs, QProcess* Alive)
 {
     QElapsedTimer clock;
@@ -112,17 +118,7 @@ TXSession::TXSession()
         FFailure = QStringLiteral("Xvfb or openbox is not installed");
         return;
     }
-    // Parallel test programs each look for a display of their own.
-    const int first = 200 + int(getpid() % 500);
-    for (int i = 0; i < 20 && FDisplay < 0; ++i) {
-        const int display = first + i * 7;
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)) ||
-            QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
-            continue;
-        if (StartServer(display))
-            FDisplay = display;
-    }
-    if (FDisplay < 0) {
+    if (!StartServer()) {
         FFailure = QStringLiteral("Xvfb did not start");
         return;
     }
@@ -143,33 +139,34 @@ QByteArray TXSession::DisplayName() const
     return ":" + QByteArray::number(FDisplay);
 }
 
-bool TXSession::StartServer(int Display)
+bool TXSession::StartServer()
 {
+    // The server picks a free display itself and tells it on its output:
+    // parallel test programs never share one.
     FServer = std::make_unique<QProcess>();
-    FServer->setStandardOutputFile(QProcess::nullDevice());
     FServer->setStandardErrorFile(QProcess::nullDevice());
-    FServer->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(Display), QStringLiteral("-screen"),
+    DieWithParent(*FServer);
+    FServer->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                             QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!FServer->waitForStarted(5000)) {
-        FServer.reset();
-        return false;
-    }
-    const QByteArray name = ":" + QByteArray::number(Display);
-    const bool up = Wait(
+    QByteArray told;
+    const bool up = FServer->waitForStarted(5000) && Wait(
         [&] {
-            xcb_connection_t* c = xcb_connect(name.constData(), nullptr);
-            const bool ok = !xcb_connection_has_error(c);
-            xcb_disconnect(c);
-            return ok;
+            FServer->waitForReadyRead(50);
+            told += FServer->readAllStandardOutput();
+            return told.contains('\n');
         },
         10000, FServer.get());
-    if (!up) {
+    bool number = false;
+    const int display = told.trimmed().toInt(&number);
+    if (!up || !number) {
         FServer->kill();
         FServer->waitForFinished(3000);
         FServer.reset();
+        return false;
     }
-    return up;
+    FDisplay = display;
+    return true;
 }
 
 bool TXSession::StartWindowManager()
@@ -177,6 +174,7 @@ bool TXSession::StartWindowManager()
     FWindowManager = std::make_unique<QProcess>();
     FWindowManager->setStandardOutputFile(QProcess::nullDevice());
     FWindowManager->setStandardErrorFile(QProcess::nullDevice());
+    DieWithParent(*FWindowManager);
     FWindowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!FWindowManager->waitForStarted(5000))
         return false;
