@@ -59,6 +59,15 @@ public:
     void SetShadow(const TQXShadow* Value) { FShadow->Assign(Value); }
     TQXBackground* Background() const { return FBackground; }
     void SetBackground(const TQXBackground* Value) { FBackground->Assign(Value); }
+    // Paints and measures with another's attributes from now on, which must
+    // outlive this element: the designer shows its own elements' attributes
+    // through the painting of these.
+    void UseAttributes(TQXFrame* Frame, TQXShadow* Shadow, TQXBackground* Background)
+    {
+        FFrame = Frame;
+        FShadow = Shadow;
+        FBackground = Background;
+    }
 
     TQXContainer* QXParent() const { return FQXParent; }
     // Appends this element to Value's child list (leaving the list that

@@ -58,6 +58,19 @@ int FontHeightToReportUnits(const TFont& Font)
     return SatInt(-Round64(Font.Size() * 2540.0 / 72.0));
 }
 
+void TQXLabel::SetTextAngle(int Value)
+{
+    FTextAngle = Value;
+    FAbsSine = 0;
+    FAbsCosine = 0;
+    if (FTextAngle != 0) {
+        // Whole turns dropped first: the sine of a large angle loses its digits.
+        const double radians = (FTextAngle % 360) * std::numbers::pi / 180.0;
+        FAbsSine = std::fabs(std::sin(radians));
+        FAbsCosine = std::fabs(std::cos(radians));
+    }
+}
+
 void TQXLabel::Loaded()
 {
     // The caption came before the font's character set.
@@ -66,12 +79,7 @@ void TQXLabel::Loaded()
         FCaption == FStoredCaption.Text())
         SetStoredCaption(FStoredCaption.Bytes());
     TQXControl::Loaded();
-    if (FTextAngle != 0) {
-        // Whole turns dropped first: the sine of a large angle loses its digits.
-        const double radians = (FTextAngle % 360) * std::numbers::pi / 180.0;
-        FAbsSine = std::fabs(std::sin(radians));
-        FAbsCosine = std::fabs(std::cos(radians));
-    }
+    SetTextAngle(FTextAngle);
     FQXFont->SetHeight(FontHeightToReportUnits(*FQXFont));
 }
 
@@ -212,10 +220,11 @@ void TQXLabel::AdjustSize(TCanvas& Canvas)
         w = rw;
         h = rh;
     }
-    qint64 left = QXLeft();
-    if (FAlignment == taRightJustify)
-        left = qint64(QXLeft()) + QXWidth() - GetContentRect().Left - w;
-    SetOuterBounds(SatInt(left), QXTop(), SatInt(w), SatInt(h));
+    // Right-aligned text grows to the left: the outer right edge stays,
+    // whatever frame and shadow lie on the right, page after page.
+    const qint64 right = qint64(QXLeft()) + QXWidth();
+    SetOuterBounds(QXLeft(), QXTop(), SatInt(w), SatInt(h));
+    if (FAlignment == taRightJustify) SetQXLeft(SatInt(right - QXWidth()));
 }
 
 } // namespace runtime

@@ -37,7 +37,7 @@ public:
     void SetWordWrap(bool Value) { FWordWrap = Value; }
     // Degrees, counter-clockwise on paper; 0 is unrotated.
     int TextAngle() const { return FTextAngle; }
-    void SetTextAngle(int Value) { FTextAngle = Value; }
+    void SetTextAngle(int Value);
     // Stored in screen pixels; in 0.01 mm once loading completes.
     classlib::TFont* QXFont() const { return FQXFont; }
     void SetQXFont(const classlib::TFont* Value);

@@ -195,8 +195,8 @@ bool TPainterDC::Begin(const QRect* TextClip, const QRect* Ink)
         p.setBackground(bk);
     if (p.compositionMode() != QPainter::CompositionMode_SourceOver)
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (p.brushOrigin() != QPoint(0, 0))
-        p.setBrushOrigin(0, 0);
+    if (p.brushOrigin() != FBrushOrigin)
+        p.setBrushOrigin(FBrushOrigin);
     return true;
 }
 

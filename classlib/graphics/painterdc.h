@@ -30,6 +30,10 @@ public:
     // Ends the own painter, so the device's pixels can be read or copied.
     void EndPaint();
     QPainter* Painter() const { return FPainter; }
+    // Where hatch patterns start, in output pixels: the corner of the page
+    // that a window shows part of, so that its patterns line up as on paper.
+    QPoint BrushOrigin() const { return FBrushOrigin; }
+    void SetBrushOrigin(const QPoint& Origin) { FBrushOrigin = Origin; }
 
     // Capabilities come from the painter's device unless set here.
     void SetDeviceCaps(const std::optional<TDeviceCaps>& Caps);
@@ -89,6 +93,7 @@ private:
     QRegion FStateClip;  // output pixels, within the device
     QRegion FPainterClip;  // what the painter was given
     bool FPainterClipKnown = false;
+    QPoint FBrushOrigin;
     std::optional<TDeviceCaps> FCaps;
     // What the device answered, asked once per device.
     mutable std::optional<TDeviceCaps> FDeviceCaps;

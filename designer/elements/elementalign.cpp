@@ -61,7 +61,7 @@ void Place(TQXControl* Child, qint64 Left, qint64 Top, qint64 Width, qint64 Heig
 {
     // Under the scale lock (a zoom, a read) only the pixels follow.
     if (!ScaleUnlocked()) {
-        Child->SetBounds(ToPixels(Left), ToPixels(Top), ToPixels(Width), ToPixels(Height));
+        Child->ShowUnits(Left, Top, Width, Height);
         return;
     }
     // The box comes from stored units and is stored exactly: rounding it to

@@ -1,16 +1,15 @@
 #include "designer/elements/label.h"
 
 #include "designer/document/designstate.h"
+#include "designer/elements/printcanvas.h"
+
+#include "runtime/label.h"
 
 #include "classlib/core/classbuilder.h"
 #include "classlib/core/stringlist.h"
 #include "classlib/core/sysutils.h"
 #include "classlib/graphics/canvas.h"
-#include "classlib/graphics/drawtext.h"
 #include "classlib/graphics/font.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace designer {
 
@@ -116,12 +115,7 @@ void TQXLabel::SetTextAngle(TQXTextAngle Value)
 {
     if (Value == FTextAngle) return;
     FTextAngle = Value;
-    if (FTextAngle != 0) {
-        FAlignment = taLeftJustify;
-        const double radians = (int(FTextAngle) % 360) * std::numbers::pi / 180.0;
-        FAbsSine = std::fabs(std::sin(radians));
-        FAbsCosine = std::fabs(std::cos(radians));
-    }
+    if (FTextAngle != 0) FAlignment = taLeftJustify;
     Invalidate();
     AdjustSize();
 }
@@ -136,89 +130,45 @@ void TQXLabel::Loaded()
     TQXControl::Loaded();
 }
 
-void TQXLabel::DrawCaption(TCanvas& Canvas, TRect& R, unsigned Flags)
+runtime::TQXControl* TQXLabel::NewPrintElement() const
 {
-    QString text = Caption();
-    if (FTextAngle != 0) {
-        const qsizetype cr = text.indexOf(QLatin1Char('\r'));
-        const qsizetype lf = text.indexOf(QLatin1Char('\n'));
-        const qsizetype end = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
-        if (end >= 0) text.truncate(end);
-    }
-    const bool measuring = (Flags & DT_CALCRECT) != 0;
-    if (measuring) text += QLatin1Char(' ');
-    unsigned format = Flags | DT_NOPREFIX | DT_NOCLIP;
-    if (FWordWrap) format |= DT_WORDBREAK;
-    if (FTextAngle == 0) {
-        switch (FAlignment) {
-        case taLeftJustify: format |= DT_LEFT; break;
-        case taRightJustify: format |= DT_RIGHT; break;
-        case taCenter: format |= DT_CENTER; break;
-        }
-    }
-    Canvas.SetFont(Font());
-    Canvas.Font()->SetHeight(FFontHeight);
-    if (FTextAngle == 0 || measuring) {
-        DrawText(Canvas, text, R, format);
-        return;
-    }
-    TRect m{0, 0, 0, 0};
-    DrawText(Canvas, text, m, format | DT_CALCRECT);
-    const qint64 tw = qint64(m.Right) - m.Left;
-    const qint64 th = qint64(m.Bottom) - m.Top;
-    qint64 x, y;
-    const int angle = FTextAngle;
-    if (angle < 90) {
-        x = 0;
-        y = Round64(double(tw) * FAbsSine);
-    } else if (angle <= 180) {
-        x = Round64(double(tw) * FAbsCosine);
-        y = qint64(R.Bottom) - R.Top;
-    } else if (angle <= 270) {
-        x = qint64(R.Right) - R.Left;
-        y = Round64(double(th) * FAbsCosine);
-    } else {
-        x = Round64(double(th) * FAbsSine);
-        y = 0;
-    }
-    TDeviceContext& dc = Canvas.DC();
-    Canvas.RequiredState(TCanvas::csFontValid | TCanvas::csBrushValid);
-    const TLogFont previous = dc.State().Font;
-    TLogFont rotated = Canvas.Font()->LogFont();
-    rotated.Height = FFontHeight;
-    rotated.Escapement = angle * 10;
-    rotated.Orientation = rotated.Escapement;
-    dc.SelectFont(rotated);
-    try {
-        Canvas.TextOut(SatInt(R.Left + x), SatInt(R.Top + y), text);
-    } catch (...) {
-        dc.SelectFont(previous);
-        throw;
-    }
-    dc.SelectFont(previous);
+    return new runtime::TQXLabel(nullptr);
+}
+
+void TQXLabel::SyncPrintElement(runtime::TQXControl& Element) const
+{
+    TQXControl::SyncPrintElement(Element);
+    auto& label = static_cast<runtime::TQXLabel&>(Element);
+    label.SetCaption(Caption());
+    label.SetAlignment(FAlignment);
+    label.SetAutoSize(FAutoSize);
+    label.SetWordWrap(FWordWrap);
+    label.SetTextAngle(FTextAngle);
+    // The font as a run reads it: its height in the page's units.
+    label.SetQXFont(Font());
+    label.QXFont()->SetHeight(runtime::FontHeightToReportUnits(*Font()));
 }
 
 void TQXLabel::AdjustSize()
 {
     if (!FAutoSize || IsLoading()) return;
-    TRect r{0, 0, 0, 0};
-    DrawCaption(MeasureCanvas(), r, DT_CALCRECT);
-    qint64 w = qint64(r.Right) - r.Left;
-    qint64 h = qint64(r.Bottom) - r.Top;
-    if (FTextAngle != 0) {
-        const qint64 rw = Round64(double(w) * FAbsCosine + double(h) * FAbsSine);
-        const qint64 rh = Round64(double(h) * FAbsCosine + double(w) * FAbsSine);
-        w = rw;
-        h = rh;
+    auto& print = static_cast<runtime::TQXLabel&>(PrintElement());
+    TCanvas& canvas = MeasureCanvas();
+    {
+        TReportUnits units(canvas);
+        print.AdjustSize(canvas);
     }
-    qint64 left = Left();
-    if (FAlignment == taRightJustify) left = qint64(Left()) + ClientWidth() - w;
-    SetOuterBounds(SatInt(left), Top(), SatInt(w), SatInt(h));
+    if (ScaleUnlocked()) {
+        SetUnits(print.QXLeft(), print.QXTop(), print.QXWidth(), print.QXHeight());
+        TScaleLock lock;
+        TQXControl::UpdateBounds();
+    } else {
+        ShowUnits(print.QXLeft(), print.QXTop(), print.QXWidth(), print.QXHeight());
+    }
 }
 
 void TQXLabel::UpdateBounds()
 {
-    FFontHeight = SatInt(Round64(Font()->Height() * Zoom));
     TQXControl::UpdateBounds();
     if (Parent()) AdjustSize();
 }
@@ -226,13 +176,6 @@ void TQXLabel::UpdateBounds()
 void TQXLabel::UpdateContent()
 {
     AdjustSize();
-}
-
-void TQXLabel::PaintContent()
-{
-    Canvas()->Brush()->SetStyle(bsClear);
-    TRect r = ClientRect();
-    DrawCaption(*Canvas(), r, 0);
 }
 
 void TQXLabel::PaintName()

@@ -1,9 +1,10 @@
 #pragma once
 
 // The design-time label: the control's caption in the control's font,
-// drawn at the page designer's zoom, aligned or rotated by whole degrees,
-// and fitted to its text while AutoSize is on. The font is stored as
-// QXFont, which the runtime reads as its own.
+// aligned or rotated by whole degrees, and fitted to its text while
+// AutoSize is on. The runtime's label draws and measures it, in the page's
+// units, so it shows and sizes as it prints. The font is stored as QXFont,
+// which the runtime reads as its own.
 
 #include "designer/elements/qxcontrol.h"
 
@@ -56,12 +57,8 @@ public:
     // A rotation turns left alignment on.
     void SetTextAngle(TQXTextAngle Value);
 
-    // The font height drawn at the current zoom, in pixels.
-    int DisplayFontHeight() const { return FFontHeight; }
-
-    // Flags: 0 to draw, DT_CALCRECT to measure into R.
-    void DrawCaption(classlib::TCanvas& Canvas, classlib::TRect& R, unsigned Flags);
-    // Fits the element to its text while AutoSize is on.
+    // Fits the element to its text while AutoSize is on, as the run fits it;
+    // under the scale lock (a zoom, a read) the stored box stays.
     void AdjustSize();
 
     void UpdateBounds() override;
@@ -69,7 +66,8 @@ public:
     void Loaded() override;
 
 protected:
-    void PaintContent() override;
+    runtime::TQXControl* NewPrintElement() const override;
+    void SyncPrintElement(runtime::TQXControl& Element) const override;
     void PaintName() override;
     void TextChanged() override;
     void FontChanged() override;
@@ -78,11 +76,8 @@ private:
     TAlignment FAlignment = classlib::taLeftJustify;
     bool FAutoSize = false;
     bool FWordWrap = false;
-    int FFontHeight = 0;
     classlib::TStringList* FLines;
     TQXTextAngle FTextAngle = TQXTextAngle(0);
-    double FAbsSine = 0;
-    double FAbsCosine = 1;
     classlib::TStoredText FStoredCaption;
 };
 

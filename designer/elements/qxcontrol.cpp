@@ -1,16 +1,15 @@
 #include "designer/elements/qxcontrol.h"
 
 #include "designer/elements/designpaint.h"
+#include "designer/elements/printcanvas.h"
 #include "designer/document/designstate.h"
 
-#include "runtime/fills.h"
+#include "runtime/control.h"
 
 #include "classlib/core/classbuilder.h"
 #include "classlib/core/messagetext.h"
 #include "classlib/core/sysutils.h"
 #include "classlib/graphics/canvas.h"
-#include "classlib/graphics/graphic.h"
-#include "classlib/graphics/picture.h"
 
 namespace designer {
 
@@ -59,6 +58,7 @@ TQXControl::TQXControl(TComponent* AOwner)
 
 TQXControl::~TQXControl()
 {
+    FPrint.reset();  // it paints with the attributes below
     delete FBackground;
     delete FShadow;
     delete FFrame;
@@ -153,9 +153,47 @@ TQXContainer* TQXControl::QXParent() const
     return dynamic_cast<TQXContainer*>(Parent());
 }
 
+namespace {
+
+// Where the origin of Element's parent window lies on the paper, in units:
+// windows are placed by rounding their place on the paper, so that each
+// edge lies where the page puts it whatever the nesting.
+TPoint ParentOrigin(const TQXControl& Element)
+{
+    qint64 x = 0, y = 0;
+    const TControl* c = Element.Parent();
+    while (auto* e = dynamic_cast<const TQXControl*>(c)) {
+        x += e->QXLeft();
+        y += e->QXTop();
+        c = e->Parent();
+    }
+    const TPoint margins = PageMargins(c);
+    return TPoint{SatInt(x + margins.X), SatInt(y + margins.Y)};
+}
+
+// The pixel offset from the parent window's origin of a place Units from it.
+int PixelsFrom(qint64 Origin, qint64 Units)
+{
+    return SatInt(qint64(ToPixels(Origin + Units)) - ToPixels(Origin));
+}
+
+// The units from the parent window's origin of a place Pixels from it.
+int UnitsFrom(qint64 Origin, qint64 Pixels)
+{
+    return SatInt(ToUnits(ToPixels(Origin) + Pixels) - Origin);
+}
+
+} // namespace
+
+void TQXControl::ShowUnits(qint64 ALeft, qint64 ATop, qint64 AWidth, qint64 AHeight)
+{
+    const TPoint o = ParentOrigin(*this);
+    SetBounds(PixelsFrom(o.X, ALeft), PixelsFrom(o.Y, ATop), ToPixels(AWidth), ToPixels(AHeight));
+}
+
 void TQXControl::UpdateBounds()
 {
-    SetBounds(ToPixels(FQXLeft), ToPixels(FQXTop), ToPixels(FQXWidth), ToPixels(FQXHeight));
+    ShowUnits(FQXLeft, FQXTop, FQXWidth, FQXHeight);
     FBackground->PixWidth = ToPixels(FBackground->PicWidth);
     FBackground->PixHeight = ToPixels(FBackground->PicHeight);
 }
@@ -166,8 +204,9 @@ void TQXControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     AWidth = std::max(AWidth, 0);
     AHeight = std::max(AHeight, 0);
     if (!IsLoading() && ScaleUnlocked()) {
-        if (ALeft != Left()) FQXLeft = ToUnits(ALeft);
-        if (ATop != Top()) FQXTop = ToUnits(ATop);
+        const TPoint o = ParentOrigin(*this);
+        if (ALeft != Left()) FQXLeft = UnitsFrom(o.X, ALeft);
+        if (ATop != Top()) FQXTop = UnitsFrom(o.Y, ATop);
         if (AWidth != Width()) FQXWidth = ToUnits(AWidth);
         if (AHeight != Height()) FQXHeight = ToUnits(AHeight);
     }
@@ -193,8 +232,9 @@ void TQXControl::SetOuterBounds(int ALeft, int ATop, int AWidth, int AHeight)
     // Under the scale lock (a zoom, a read) text is measured anew but the
     // document never changes.
     if (!IsLoading() && ScaleUnlocked()) {
-        if (ALeft != Left()) FQXLeft = ToUnits(ALeft);
-        if (ATop != Top()) FQXTop = ToUnits(ATop);
+        const TPoint o = ParentOrigin(*this);
+        if (ALeft != Left()) FQXLeft = UnitsFrom(o.X, ALeft);
+        if (ATop != Top()) FQXTop = UnitsFrom(o.Y, ATop);
         if (w != Width()) FQXWidth = ToUnits(w);
         if (h != Height()) FQXHeight = ToUnits(h);
     }
@@ -254,38 +294,35 @@ TFont* TQXControl::StreamFont() const
     return Font();
 }
 
-TRect TQXControl::PictureRect(const TRect& C) const
+runtime::TQXControl* TQXControl::NewPrintElement() const
 {
-    return designer::PictureRect(C, Width(), Height(), *FBackground, *FShadow, TPoint{C.Left, C.Top});
+    return new runtime::TQXControl(nullptr);
+}
+
+void TQXControl::SyncPrintElement(runtime::TQXControl& Element) const
+{
+    Element.SetBounds(FQXLeft, FQXTop, FQXWidth, FQXHeight);
+}
+
+runtime::TQXControl& TQXControl::PrintElement() const
+{
+    if (!FPrint) {
+        FPrint.reset(NewPrintElement());
+        FPrint->UseAttributes(FFrame, FShadow, FBackground);
+    }
+    SyncPrintElement(*FPrint);
+    return *FPrint;
 }
 
 void TQXControl::Paint()
 {
-    TCanvas& canvas = *Canvas();
-    const TRect c = ClientRect();
-    PaintShadowBars(canvas, TRect{0, 0, Width(), Height()}, *FShadow);
-    PaintFrameBars(canvas, c, *FFrame);
-    canvas.DC().IntersectClipRect(c);
-
-    const TQXBackground& bg = *FBackground;
-    const TGraphic* picture = bg.Picture()->Graphic();
-    const bool hasPicture = picture && !picture->Empty();
-    if (bg.IsSolidColor()) {
-        canvas.Brush()->SetStyle(bsSolid);
-        canvas.Brush()->SetColor(bg.Color1);
-        canvas.FillRect(c);
-    } else if (bg.IsGradient()) {
-        if (hasPicture) canvas.StretchDraw(c, picture);
-    } else if (bg.IsPicture()) {
-        if (hasPicture) canvas.StretchDraw(PictureRect(c), picture);
-    } else if (bg.IsTexture()) {
-        PaintTexture(canvas, c, canvas.ClipRect(), bg);
-    } else if (bg.IsSemiTransparent()) {
-        runtime::FillSemiTransparent(canvas, c);
+    {
+        TPrintCanvas print(*this, *Canvas());
+        if (print.Valid()) PrintElement().PaintAll(print.Canvas());
     }
-
     PaintContent();
 
+    TCanvas& canvas = *Canvas();
     canvas.Brush()->SetStyle(bsClear);
     canvas.Pen()->SetStyle(psDot);
     canvas.Pen()->SetWidth(1);

@@ -3,15 +3,21 @@
 // The design-time report element: a window on the page window, so that the
 // design surface can select, move and size it and the inspector can edit
 // it. It stores what the runtime's element of the same name stores (box in
-// hundredths of a millimetre, frame, shadow, background), keeps its pixel
-// bounds in step with them at the current scale, and draws itself as the
-// designer shows it.
+// hundredths of a millimetre, frame, shadow, background) and keeps its pixel
+// bounds in step with them at the current scale. Its content is painted by
+// the runtime's element of its kind, on the page's units mapped to the zoom,
+// so that it shows as it prints; outline and name are the designer's own.
 
 #include "runtime/attributes.h"
 
 #include "classlib/controls/control.h"
 
+#include <memory>
 #include <optional>
+
+namespace runtime {
+class TQXControl;
+}
 
 namespace designer {
 
@@ -68,6 +74,9 @@ public:
 
     // Stored values to pixel bounds.
     virtual void UpdateBounds();
+    // Pixel bounds for a box in units: the edges where the page puts them,
+    // rounded from the paper's corner.
+    void ShowUnits(qint64 ALeft, qint64 ATop, qint64 AWidth, qint64 AHeight);
     // What follows a change of the content area: a container realigns its
     // children.
     virtual void UpdateContent() {}
@@ -77,6 +86,9 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     // Width and Height of the content: frame and shadow are added.
     void SetOuterBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    // The runtime's element that prints this one, brought up to date; it
+    // paints and measures with this one's frame, shadow and background.
+    runtime::TQXControl& PrintElement() const;
     // The box less shadow and frame, in hundredths of a millimetre.
     classlib::TRect GetContentRectUnits() const;
     // The content rectangle in pixels.
@@ -95,11 +107,14 @@ protected:
     // The getter of a published font: notes that a stream being read
     // holds one.
     classlib::TFont* StreamFont() const;
-    // The picture's pixel rectangle inside the content rectangle C.
-    classlib::TRect PictureRect(const classlib::TRect& C) const;
+    // A new runtime element of this one's kind, and what it takes over
+    // from this one before it paints or measures.
+    virtual runtime::TQXControl* NewPrintElement() const;
+    virtual void SyncPrintElement(runtime::TQXControl& Element) const;
     void Paint() override;
     // The name caption inside the content rectangle.
     virtual void PaintName();
+    // The designer's own marks over the content (a panel's column lines).
     virtual void PaintContent() {}
     void Resize() override;
     void Moved() override;
@@ -116,6 +131,7 @@ private:
     bool FStatic = false;
     std::optional<bool> FReadParentFont;
     mutable bool FFontRead = false;
+    mutable std::unique_ptr<runtime::TQXControl> FPrint;
 };
 
 // Accepts child elements; its aligned children are placed in stored units.

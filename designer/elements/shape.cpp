@@ -2,7 +2,6 @@
 
 #include "classlib/core/classbuilder.h"
 #include "classlib/graphics/brush.h"
-#include "classlib/graphics/canvas.h"
 #include "classlib/graphics/pen.h"
 
 namespace designer {
@@ -53,38 +52,18 @@ void TQXShape::SetPen(const TPen* Value)
     Invalidate();
 }
 
-void TQXShape::PaintContent()
+runtime::TQXControl* TQXShape::NewPrintElement() const
 {
-    TCanvas& canvas = *Canvas();
-    canvas.SetBrush(FBrush);
-    canvas.SetPen(FPen);
-    const TRect c = ClientRect();
-    const int midX = int((qint64(c.Left) + c.Right) / 2);
-    const int midY = int((qint64(c.Top) + c.Bottom) / 2);
-    switch (FShape) {
-    case skNSLine:
-        canvas.MoveTo(midX, c.Top);
-        canvas.LineTo(midX, c.Bottom);
-        break;
-    case skWELine:
-        canvas.MoveTo(c.Left, midY);
-        canvas.LineTo(c.Right, midY);
-        break;
-    case skNWSELine:
-        canvas.MoveTo(c.Left, c.Top);
-        canvas.LineTo(c.Right, c.Bottom);
-        break;
-    case skNESWLine:
-        canvas.MoveTo(c.Right, c.Top);
-        canvas.LineTo(c.Left, c.Bottom);
-        break;
-    case skEllipse:
-        canvas.Ellipse(c);
-        break;
-    case skRectangle:
-        canvas.Rectangle(c);
-        break;
-    }
+    return new runtime::TQXShape(nullptr);
+}
+
+void TQXShape::SyncPrintElement(runtime::TQXControl& Element) const
+{
+    TQXControl::SyncPrintElement(Element);
+    auto& shape = static_cast<runtime::TQXShape&>(Element);
+    shape.SetShape(FShape);
+    shape.SetPen(FPen);
+    shape.SetBrush(FBrush);
 }
 
 } // namespace designer

@@ -1,8 +1,8 @@
 #pragma once
 
 // The design-time shape: a line, an ellipse or a rectangle in the content
-// rectangle, drawn with the element's pen (its width in screen pixels
-// here) and brush.
+// rectangle, drawn with the element's pen (its width in hundredths of a
+// millimetre, as on the page) and brush.
 
 #include "designer/elements/qxcontrol.h"
 
@@ -31,7 +31,8 @@ public:
     void SetPen(const classlib::TPen* Value);
 
 protected:
-    void PaintContent() override;
+    runtime::TQXControl* NewPrintElement() const override;
+    void SyncPrintElement(runtime::TQXControl& Element) const override;
 
 private:
     TQXShapeKind FShape = runtime::skNSLine;

@@ -113,6 +113,40 @@ TEST_F(LabelLayout, AutoSizeRightAlignedKeepsTheRightEdge)
     EXPECT_EQ(label.QXWidth(), w + 40);
 }
 
+// With a frame or a shadow on the right as well, the outer right edge still
+// stays, however often the text is fitted again.
+TEST_F(LabelLayout, AutoSizeRightAlignedKeepsTheRightEdgeWithRightFrameAndShadow)
+{
+    const struct {
+        TQXFrameSides Sides;
+        TQXShadowStyle Shadow;
+    } cases[] = {
+        {{fsLeft, fsRight}, ssNone},
+        {{fsRight}, ssNone},
+        {{fsLeft, fsTop, fsRight, fsBottom}, ssRightBottom},
+        {{}, ssRightTop},
+        {{fsLeft}, ssLeftTop},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Shadow));
+        label.SetBounds(1000, 2000, 3000, 600);
+        label.SetCaption(QStringLiteral("Right"));
+        label.SetAutoSize(true);
+        label.SetAlignment(taRightJustify);
+        label.Frame()->SetShape(c.Sides);
+        label.Frame()->SetWidth(40);
+        label.Shadow()->SetShape(c.Shadow);
+        label.Shadow()->SetWidth(70);
+        for (int pass = 0; pass < 3; ++pass) {
+            label.Process(canvas);
+            EXPECT_EQ(label.QXLeft() + label.QXWidth(), 4000) << pass;
+        }
+        const TRect m = Measure(QStringLiteral("Right "));
+        const TRect c2 = label.GetContentRect();
+        EXPECT_EQ(c2.Right - c2.Left, m.Right - m.Left);
+    }
+}
+
 TEST_F(LabelLayout, AutoSizeOfRotatedText)
 {
     struct {

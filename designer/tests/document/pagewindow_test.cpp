@@ -82,7 +82,8 @@ TEST_F(PageWindowTest, CaptionTypedInTheInspectorSizesTheLabel)
     Type(QStringLiteral("Grand total of the year"));
     EXPECT_EQ(label->Caption(), QStringLiteral("Grand total of the year"));
     EXPECT_GT(label->Width(), before + 50);
-    EXPECT_EQ(label->QXWidth(), ToUnits(label->Width()));
+    // The box is stored as the run measures it; the window shows it.
+    EXPECT_EQ(label->Width(), ToPixels(label->QXWidth()));
     EXPECT_TRUE(Document->GetModified());
 }
 

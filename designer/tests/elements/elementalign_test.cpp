@@ -50,7 +50,10 @@ TEST(AlignToGrid, SnapsThePagePositionToTenMillimetres)
         EXPECT_EQ(box->QXLeft(), row.Expected) << row.Case;
         EXPECT_EQ(box->QXTop(), row.Expected) << row.Case;
         EXPECT_EQ(box->QXWidth(), 2000) << row.Case;  // locked: exact
-        EXPECT_EQ(box->Left(), ToPixels(row.Expected)) << row.Case;
+        // The window lies where its place on the page rounds to.
+        const int container = parent == &page ? 0 : row.ContainerLeft;
+        EXPECT_EQ(box->Left() + (parent == &page ? 0 : parent->Left()), ToPixels(container + row.Expected))
+            << row.Case;
     }
 }
 

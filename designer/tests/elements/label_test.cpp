@@ -1,9 +1,13 @@
 #include "designer/elements/label.h"
 #include "designer/elements/panel.h"
+#include "designer/elements/printcanvas.h"
 #include "designer/tests/elements/elementtest.h"
+
+#include "runtime/label.h"
 
 #include "classlib/core/stringlist.h"
 #include "classlib/graphics/canvas.h"
+#include "classlib/graphics/drawtext.h"
 #include "classlib/graphics/font.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +66,16 @@ TEST(Label, LinesAreTheCaptionSplitAtLineBreaks)
     EXPECT_EQ(label.Caption(), "");
 }
 
-// The text's width and height in the label's font at the current zoom.
+// The text's width and height in the label's font as a run measures them,
+// in hundredths of a millimetre.
 TSize Measured(TQXLabel& Label, const QString& Text)
 {
     TCanvas& c = Label.MeasureCanvas();
-    c.Font()->SetHeight(Label.DisplayFontHeight());
-    return c.TextExtent(Text);
+    TReportUnits units(c);
+    c.Font()->SetHeight(runtime::FontHeightToReportUnits(*Label.Font()));
+    TRect r{0, 0, 0, 0};
+    DrawText(c, Text, r, DT_CALCRECT | DT_NOPREFIX);
+    return TSize{r.Right - r.Left, r.Top - r.Bottom};
 }
 
 TEST(Label, AutoSizeMeasuresWithOneBlankMore)
@@ -77,18 +85,21 @@ TEST(Label, AutoSizeMeasuresWithOneBlankMore)
     auto* label = page.Add<TQXLabel>(QStringLiteral("Label1"));
     label->SetParentFont(false);
     label->Font()->SetHeight(-16);
-    EXPECT_EQ(label->DisplayFontHeight(), -16);
     label->SetCaption(QStringLiteral("Hello"));
     const TSize size = Measured(*label, QStringLiteral("Hello "));
-    EXPECT_EQ(label->Width(), size.cx);
-    EXPECT_EQ(label->Height(), size.cy);
-    EXPECT_EQ(label->QXWidth(), ToUnits(size.cx));
+    EXPECT_EQ(label->QXWidth(), size.cx);
+    EXPECT_EQ(label->QXHeight(), size.cy);
+    EXPECT_EQ(label->Width(), ToPixels(size.cx));
+    EXPECT_EQ(label->Height(), ToPixels(size.cy));
 
-    // At zoom 2 the font is drawn twice as high.
+    // At zoom 2 the same box shows twice as large; nothing is stored anew.
     TZoomGuard twice(2.0);
-    label->UpdateBounds();
-    EXPECT_EQ(label->DisplayFontHeight(), -32);
-    EXPECT_EQ(label->Width(), Measured(*label, QStringLiteral("Hello ")).cx);
+    {
+        TScaleLock lock;
+        label->UpdateBounds();
+    }
+    EXPECT_EQ(label->QXWidth(), size.cx);
+    EXPECT_EQ(label->Width(), ToPixels(size.cx));
 }
 
 TEST(Label, RightAlignedAutoSizeGrowsToTheLeft)
@@ -99,11 +110,11 @@ TEST(Label, RightAlignedAutoSizeGrowsToTheLeft)
     label->SetAlignment(taRightJustify);
     label->SetCaption(QStringLiteral("A"));
     label->SetLeft(300);
-    const int right = label->Left() + label->Width();
+    const int right = label->QXLeft() + label->QXWidth();
     label->SetCaption(QStringLiteral("A much longer text"));
     EXPECT_LT(label->Left(), 300);
-    EXPECT_EQ(label->Left() + label->Width(), right);
-    EXPECT_EQ(label->QXLeft(), ToUnits(label->Left()));
+    EXPECT_EQ(label->QXLeft() + label->QXWidth(), right);
+    EXPECT_EQ(label->Left(), ToPixels(label->QXLeft()));
 
     label->SetAlignment(taLeftJustify);
     const int left = label->Left();
@@ -120,8 +131,8 @@ TEST(Label, RotatedTextTakesItsTurnedBox)
     label->SetTextAngle(TQXTextAngle(90));
     // Only the first line turns.
     const TSize size = Measured(*label, QStringLiteral("Turned text "));
-    EXPECT_EQ(label->Width(), size.cy);
-    EXPECT_EQ(label->Height(), size.cx);
+    EXPECT_EQ(label->QXWidth(), size.cy);
+    EXPECT_EQ(label->QXHeight(), size.cx);
     for (int angle : {30, 135, 200, 300, 359}) {
         label->SetTextAngle(TQXTextAngle(angle));
         EXPECT_GT(label->Width(), 0) << angle;
@@ -168,7 +179,7 @@ TEST(Label, WordWrapBreaksAtEveryWordWhenMeasuring)
     const int oneLine = label->Height();
     label->SetWordWrap(true);
     EXPECT_GT(label->Height(), 2 * oneLine);
-    EXPECT_LT(label->Width(), Measured(*label, QStringLiteral("one two")).cx);
+    EXPECT_LT(label->QXWidth(), Measured(*label, QStringLiteral("one two")).cx);
 }
 
 } // namespace
