@@ -447,13 +447,19 @@ void TControl::SetWidgetHost(TWinControl* Host)
     ShowWidget();
 }
 
+bool TControl::OwnWindow() const
+{
+    return !FParent && !FWidgetHost && FWidget &&
+           (!FWidget->parentWidget() || (FWidget->isWindow() && PlacesOwnWindow()));
+}
+
 void TControl::ShowWidget()
 {
     if (!FWidget)
         return;
     // A control without a parent opens no window here (a form's Show does);
     // hiding one closes its window.
-    if (!(FParent || FWidgetHost || FWidget->parentWidget())) {
+    if (OwnWindow()) {
         if (!FVisible)
             FWidget->hide();
         return;
@@ -523,7 +529,7 @@ void TControl::PlaceWidget()
     const auto clampPos = [](int V) { return std::clamp(V, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
     const int w = std::min(FWidth, QWIDGETSIZE_MAX);
     const int h = std::min(FHeight, QWIDGETSIZE_MAX);
-    if (p || FWidget->parentWidget())
+    if (!OwnWindow())
         FWidget->setGeometry(clampPos(SatAdd(FLeft, b)), clampPos(SatAdd(FTop, b)), w, h);
     else
         FWidget->resize(w, h);
@@ -1223,7 +1229,7 @@ void TControl::WidgetMoved(int AX, int AY)
     // A layout or the user moved the widget: keep the bounds true.
     const TWinControl* p = WidgetParent();
     const int b = p ? p->BorderWidth() : 0;
-    if (p || (FWidget && FWidget->parentWidget())) {
+    if (FWidget && !OwnWindow()) {
         if (FLeft == AX - b && FTop == AY - b)
             return;
         FLeft = AX - b;

@@ -268,6 +268,9 @@ protected:
     virtual void Resize();
     // After a change of place, also of a top-level window on the screen.
     virtual void Moved();
+    // A window of this control, also one that belongs to another window, is
+    // placed and opened by the control itself (forms do).
+    virtual bool PlacesOwnWindow() const { return false; }
     virtual void Click();
     virtual void DblClick();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -309,6 +312,9 @@ private:
     void Init();
     void PlaceWidget();
     void ShowWidget();
+    // The widget is a window that no parent places or shows: one of no
+    // parent, or a form's window, also when it belongs to another window.
+    bool OwnWindow() const;
     void ApplyCursor();
     void PaintWidget(QPaintDevice* Device);
     void WidgetMoved(int AX, int AY);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -28,6 +29,25 @@ QHash<const TClassInfo*, QByteArray>& Resources()
     static QHash<const TClassInfo*, QByteArray> resources;
     return resources;
 }
+
+const char FrameWatchProperty[] = "qxFrameWatched";
+
+// Tells its form when the window shows on the screen: it is framed then.
+class TFrameWatch : public QObject {
+public:
+    TFrameWatch(QObject* Window, std::function<void()> Exposed) : QObject(Window), FExposed(std::move(Exposed)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* E) override
+    {
+        if (E->type() == QEvent::Expose)
+            QTimer::singleShot(0, this, [this] { FExposed(); });
+        return false;
+    }
+
+private:
+    std::function<void()> FExposed;
+};
 
 } // namespace
 
@@ -266,20 +286,52 @@ void TForm::Show()
     w = Widget();
     if (!w || !Visible())
         return;
+    const QWidget* owner = w->isWindow() && w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible()) {
+        FOpenWithOwner = true;
+        return;
+    }
+    OpenWindow(hidden, true);
+}
+
+void TForm::OpenWindow(bool Hidden, bool Activate)
+{
+    QWidget* w = Widget();
+    FOpenWithOwner = false;
     // A child window is in place already, inside its parent's border.
-    if (w->isWindow() && hidden)
+    if (w->isWindow() && Hidden)
         ApplyPosition();
     ApplySizeLimits();
     const bool open = w->isVisible();
+    const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
+    if (!Activate)
+        w->setAttribute(Qt::WA_ShowWithoutActivating, true);
     w->show();
+    w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
     if (w->isWindow()) {
         // As the platform's own showing does: forward (a window just opened
         // is in front already) and active.
         if (open)
             w->raise();
-        w->activateWindow();
+        if (Activate)
+            w->activateWindow();
         FocusFirstControl();
+        OpenOwnedWindows();
     }
+}
+
+void TForm::OpenOwnedWindows()
+{
+    QList<TForm*> waiting;
+    for (int i = 0; i < Screen()->FormCount(); ++i) {
+        TForm* form = Screen()->Forms(i);
+        const QWidget* w = form->Widget();
+        if (form->FOpenWithOwner && w && w->parentWidget() && w->parentWidget()->window() == Widget())
+            waiting << form;
+    }
+    for (TForm* form : waiting)
+        if (form->FOpenWithOwner && form->Visible())
+            form->OpenWindow(true, false);
 }
 
 void TForm::FocusFirstControl()
@@ -309,13 +361,14 @@ TWinControl* TForm::FirstTabControl() const
 
 void TForm::ApplyPosition()
 {
-    QWidget* w = Widget();
     if (WindowState() != wsNormal)
         return;
     switch (FPosition) {
     case poDefault:
     case poDefaultPosOnly:
-        // The window system's choice.
+        // The window system's choice, taken once the window is framed.
+        FFramePending = TFramePending::Adopt;
+        WatchFrame();
         return;
     case poScreenCenter: {
         const QWidget* main = Application()->MainForm() && Application()->MainForm() != this
@@ -332,7 +385,7 @@ void TForm::ApplyPosition()
     default:
         break;
     }
-    w->move(Left(), Top());
+    PlaceWindow();
     NoteNormalBounds();
 }
 
@@ -551,18 +604,15 @@ void TForm::SetWindowState(TWindowState Value)
         const TRect r = FNormalRect;
         SetBounds(r.Left, r.Top, r.Width(), r.Height());
         if (w->isWindow() && w->isVisible())
-            w->move(r.Left, r.Top);
+            PlaceWindow();
     }
 }
 
 void TForm::NoteNormalBounds()
 {
-    if (WindowState() != wsNormal)
-        return;
-    const QWidget* w = Widget();
-    if (w && w->isWindow() && w->isVisible())
-        FNormalRect = Bounds(w->x(), w->y(), w->width(), w->height());
-    else
+    // Left and Top follow the frame (FollowWindow), so they hold for a
+    // shown window too.
+    if (WindowState() == wsNormal)
         FNormalRect = BoundsRect();
 }
 
@@ -589,7 +639,11 @@ void TForm::ApplyWindowFlags()
         return;  // a form inside another control has no window of its own
     const TBorderStyle border = BorderStyle();
     Qt::WindowFlags flags = Qt::Window;
-    if (border == bsToolWindow || border == bsSizeToolWin)
+    // A tool window that stays on top is kept above its own program's main
+    // window by the window system (it is transient for it), and only there:
+    // the program's dialogs and other programs' windows come above it. One
+    // that does not may go below the main window as any window does.
+    if ((border == bsToolWindow || border == bsSizeToolWin) && FFormStyle == fsStayOnTop)
         flags = Qt::Tool;
     else if (border == bsDialog)
         flags = Qt::Dialog;
@@ -610,7 +664,7 @@ void TForm::ApplyWindowFlags()
                 flags |= Qt::WindowContextHelpButtonHint;
         }
     }
-    if (FFormStyle == fsStayOnTop)
+    if (FFormStyle == fsStayOnTop && (flags & Qt::WindowType_Mask) != Qt::Tool)
         flags |= Qt::WindowStaysOnTopHint;
     // A tool window serves the active window: its hints show meanwhile.
     w->setAttribute(Qt::WA_AlwaysShowToolTips, (flags & Qt::WindowType_Mask) == Qt::Tool);
@@ -622,6 +676,7 @@ void TForm::ApplyWindowFlags()
     const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
     w->setWindowFlags(flags);
     if (shown) {
+        PlaceWindow();
         w->setAttribute(Qt::WA_ShowWithoutActivating, true);
         w->show();
         w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
@@ -702,7 +757,7 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
         TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
         // A shown window goes where new bounds say, as Show puts it.
         if (moved && w && w->isWindow() && w->isVisible())
-            w->move(Left(), Top());
+            PlaceWindow();
     }
     ApplySizeLimits();
     if (!WindowRect(FSettledRect))
@@ -730,6 +785,8 @@ void TForm::Resize()
 void TForm::Moved()
 {
     TWinControl::Moved();
+    if (!FSettingBounds)
+        FollowWindow();
     NoteNormalBounds();
     // A move that keeps the size is no drag of an edge.
     TRect now;
@@ -774,6 +831,106 @@ void TForm::TrackUserSizing()
         w->move(w->pos() + QPoint(wanted.Left - now.Left, wanted.Top - now.Top));
     if (wanted.Width() != now.Width() || wanted.Height() != now.Height())
         w->resize(std::max(wanted.Width(), 0), std::max(wanted.Height(), 0));
+}
+
+void TForm::PlaceWindow()
+{
+    QWidget* w = Widget();
+    if (!w || !w->isWindow())
+        return;
+    // A hidden window is made anew when shown: events of its old one, and
+    // Qt's idea of its old frame, cannot misplace it then.
+    QWindow* handle = w->windowHandle();
+    if (handle && handle->handle() && !w->isVisible())
+        handle->destroy();
+    if (!w->testAttribute(Qt::WA_WState_Created) || !handle || !handle->handle()) {
+        // A window not made yet: the window system is asked to put its
+        // frame there when it is, and where it does is taken.
+        w->move(Left(), Top());
+        FFramePending = TFramePending::Adopt;
+    } else {
+        const QMargins m = FrameMargins();
+        w->setGeometry(SatAdd(Left(), m.left()), SatAdd(Top(), m.top()), w->width(), w->height());
+        FFramePending = TFramePending::Place;
+    }
+    WatchFrame();
+}
+
+QMargins TForm::FrameMargins()
+{
+    const QWidget* w = Widget();
+    const QWindow* handle = w ? w->windowHandle() : nullptr;
+    if (handle && w->isVisible()) {
+        const QMargins m = handle->frameMargins();
+        if (!m.isNull())
+            FFrame = m;
+    }
+    return FFrame;
+}
+
+void TForm::FollowWindow()
+{
+    const QWidget* w = Widget();
+    if (!w || !w->isWindow() || !w->isVisible() || FFramePending != TFramePending::None ||
+        WindowState() != wsNormal)
+        return;
+    const QMargins m = FrameMargins();
+    const QRect g = w->geometry();
+    const int left = g.x() - m.left();
+    const int top = g.y() - m.top();
+    if (left == Left() && top == Top())
+        return;
+    FSettingBounds = true;
+    const auto done = qScopeGuard([this] { FSettingBounds = false; });
+    // The size as the window has it: its resize may not have been told yet.
+    TWinControl::SetBounds(left, top, g.width(), g.height());
+}
+
+void TForm::CheckFrame()
+{
+    QWidget* w = Widget();
+    const QWindow* handle = w ? w->windowHandle() : nullptr;
+    if (FFramePending == TFramePending::None || !handle || !w->isVisible() || !handle->isExposed())
+        return;
+    const QMargins m = handle->frameMargins();
+    // Shown but not framed yet, when a frame was seen before.
+    if (m.isNull() && !FFrame.isNull() && BorderStyle() != bsNone)
+        return;
+    FFrame = m;
+    const TFramePending pending = FFramePending;
+    FFramePending = TFramePending::None;
+    if (WindowState() != wsNormal)
+        return;
+    const QRect g = w->geometry();
+    if (pending == TFramePending::Adopt)
+        FollowWindow();
+    else if (g.x() - m.left() != Left() || g.y() - m.top() != Top())
+        w->setGeometry(SatAdd(Left(), m.left()), SatAdd(Top(), m.top()), g.width(), g.height());
+}
+
+void TForm::WatchFrame()
+{
+    QWidget* w = Widget();
+    QWindow* handle = w ? w->windowHandle() : nullptr;
+    if (!handle) {
+        // Made when shown: watched from then on.
+        if (w && !FFrameWatchPosted) {
+            FFrameWatchPosted = true;
+            QTimer::singleShot(0, w, [this] {
+                FFrameWatchPosted = false;
+                if (Widget()->windowHandle())
+                    WatchFrame();
+            });
+        }
+        return;
+    }
+    if (!handle->property(FrameWatchProperty).toBool()) {
+        handle->setProperty(FrameWatchProperty, true);
+        handle->installEventFilter(new TFrameWatch(handle, [this] { CheckFrame(); }));
+    }
+    // Shown already: no other exposure may come.
+    if (handle->isExposed())
+        QTimer::singleShot(0, w, [this] { CheckFrame(); });
 }
 
 void TForm::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent*)

@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QMargins>
 #include <QString>
 
 #include <memory>
@@ -60,6 +61,9 @@ public:
     // OnShow when it was hidden, opens its window placed as Position asks,
     // brings it forward and activates it; the ActiveControl, or else the
     // first control in tab order, has the keys once the window is active.
+    // A window that belongs to another one (its widget's parent) opens
+    // when that one opens, without taking the activation, so that the
+    // window system keeps it above that window.
     void Show();
     // What the window's close box does too: asks CloseQuery, then OnClose
     // with caHide; the action then hides the window (caHide), frees the form
@@ -116,10 +120,12 @@ public:
     bool AutoScroll() const { return FAutoScroll; }
     void SetAutoScroll(bool Value) { FAutoScroll = Value; }
 
-    // The window follows the border style (bsToolWindow and bsSizeToolWin
-    // make a tool window; only bsSizeable and bsSizeToolWin can be sized by
-    // the user), the icons of its title bar and the style: fsStayOnTop
-    // keeps it above the other windows. A shown window that changes is
+    // The window follows the border style (only bsSizeable and
+    // bsSizeToolWin can be sized by the user), the icons of its title bar
+    // and the style: fsStayOnTop keeps a window above the other windows,
+    // but a tool window's border (bsToolWindow, bsSizeToolWin) above its
+    // own program's main window only, under the program's dialogs and other
+    // programs' windows. A shown window that changes is
     // shown again without being activated. Setting fsStayOnTop again
     // raises the window above the others that stay on top.
     TBorderIcons BorderIcons() const { return FBorderIcons; }
@@ -200,6 +206,7 @@ protected:
     void BorderChanged() override;
     void Resize() override;
     void Moved() override;
+    bool PlacesOwnWindow() const override { return true; }
     void AlignControls(TControl* AControl, TRect& Rect) override;
 
 private:
@@ -216,6 +223,10 @@ private:
     void TrackUserSizing();
     // Places a window about to be shown as Position asks.
     void ApplyPosition();
+    // Show's opening of the window; Hidden: it was not open.
+    void OpenWindow(bool Hidden, bool Activate);
+    // Opens the windows of this one's that waited for it.
+    void OpenOwnedWindows();
     // The ActiveControl, or the first control in tab order when there is
     // none, takes the focus now or when the window is activated.
     void FocusFirstControl();
@@ -223,6 +234,23 @@ private:
     TWinControl* FirstTabControl() const;
     // Notes the bounds as the normal ones while the window is normal.
     void NoteNormalBounds();
+    // A window's Left and Top are those of its frame, which the window
+    // system draws and sizes: the frame goes to (Left, Top), the client
+    // area below and right of it by the frame's margins. Where the margins
+    // are not known yet (before the window is framed), the placement is
+    // looked at again once it is.
+    void PlaceWindow();
+    // The margins of the window's frame: as the window system tells while
+    // the window is shown and framed, else as last told.
+    QMargins FrameMargins();
+    // The window system moved the window (or the user did): Left and Top
+    // follow its frame, unless a placement still waits for the frame.
+    void FollowWindow();
+    // The window is framed now: the frame goes where it was placed
+    // (fpPlace), or where the window system put it is taken (fpAdopt).
+    void CheckFrame();
+    // Has CheckFrame called when the window shows on the screen.
+    void WatchFrame();
 
     QString FCaption;
     TModalResult FModalResult = mrNone;
@@ -251,6 +279,12 @@ private:
     TControlScrollBar* FVertScrollBar;
     TSizeConstraints* FConstraints;
     TRect FNormalRect{0, 0, 0, 0};
+    QMargins FFrame;
+    enum class TFramePending { None, Place, Adopt };
+    TFramePending FFramePending = TFramePending::None;
+    bool FFrameWatchPosted = false;
+    // Shown while the window it belongs to was not open yet.
+    bool FOpenWithOwner = false;
     int FPixelsPerInch = 96;
     TPosition FPosition = poDesigned;
     TPrintScale FPrintScale = poProportional;

@@ -78,6 +78,9 @@ THostMainWindow::THostMainWindow(TComponent* AOwner, const QString& PackageName)
     CreateControls();
     OnCloseQuery = Handler("FormCloseQuery");
     FInspector = new THostInspector(nullptr);
+    // A tool window of this window: kept above it, not above the dialogs,
+    // the designer's windows or other programs.
+    FInspector->Widget()->setParent(Widget(), FInspector->Widget()->windowFlags());
     FInspector->SetBounds(790, 370, 301, 400);
     FInspector->Show();
     FUnit->OnChange = [this] { ShowSource(); };

@@ -201,8 +201,6 @@ struct TShowSpy : QObject {
 TEST_F(FormWindow, ToolWindowAndStayOnTopStylesReachTheWindow)
 {
     TWindowForm form(nullptr);
-    form.SetBorderStyle(bsSizeToolWin);
-    EXPECT_EQ(form.Widget()->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     form.SetBorderIcons({biSystemMenu, biMinimize});
     form.Show();
     TShowSpy spy(form.Widget());
@@ -217,12 +215,22 @@ TEST_F(FormWindow, ToolWindowAndStayOnTopStylesReachTheWindow)
     form.SetFormStyle(fsStayOnTop);
     EXPECT_EQ(spy.Shows.size(), 1);
 
-    form.SetFormStyle(fsNormal);
+    // A tool window is kept above its program's main window, not above all
+    // windows; one that does not stay on top is a plain window.
+    form.SetBorderStyle(bsSizeToolWin);
+    EXPECT_EQ(form.Widget()->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_FALSE(form.Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(form.Widget()->isVisible());
+    form.SetFormStyle(fsNormal);
+    EXPECT_EQ(form.Widget()->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_FALSE(form.Widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    form.SetFormStyle(fsStayOnTop);
+    EXPECT_EQ(form.Widget()->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
 
     form.SetBorderStyle(bsSizeable);
+    form.SetFormStyle(fsNormal);
     EXPECT_EQ(form.Widget()->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_FALSE(form.Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(form.Widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form.Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
 }

@@ -92,7 +92,13 @@ protected:
         chosen->trigger();
         menu->close();
     }
-    static bool OnTopFlag(TForm* Form) { return Form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint; }
+    // Kept on top: a tool window's border above the window it belongs to
+    // (a transient tool window), any other above all windows.
+    static bool OnTopFlag(TForm* Form)
+    {
+        const Qt::WindowFlags flags = Form->Widget()->windowFlags();
+        return (flags & Qt::WindowType_Mask) == Qt::Tool || (flags & Qt::WindowStaysOnTopHint);
+    }
 
     TShape* A;
     TShape* B;

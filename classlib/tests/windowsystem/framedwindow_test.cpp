@@ -1,0 +1,253 @@
+// Windows under a real window manager, which frames them: they come back
+// exactly where they were left, keep their title bar on the screen, and a
+// tool window stays above its own main window only.
+
+#include "classlib/controls/form.h"
+#include "classlib/controls/misc.h"
+#include "classlib/system/registry.h"
+
+#include "classlib/tests/tempconfig.h"
+#include "classlib/tests/windowsystem/xsession.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace classlib {
+namespace {
+
+using namespace test;
+
+const QString Key = QStringLiteral("\\Software\\Vorn\\Tessary\\1.12\\Inspector");
+
+// The windows a program places: its main window, tool windows that belong
+// to it or to none, dialogs.
+enum class TKind { Main, OwnedTool, Tool, Dialog };
+
+const char* NameOf(TKind Kind)
+{
+    static const char* const names[] = {"main window", "tool window of the main window", "tool window",
+                                        "dialog"};
+    return names[int(Kind)];
+}
+
+std::unique_ptr<TForm> MakeWindow(TKind Kind, TForm* Owner)
+{
+    auto form = std::make_unique<TForm>(nullptr);
+    if (Kind == TKind::OwnedTool || Kind == TKind::Tool) {
+        form->SetBorderStyle(bsSizeToolWin);
+        form->SetFormStyle(fsStayOnTop);
+    } else if (Kind == TKind::Dialog) {
+        form->SetBorderStyle(bsDialog);
+    }
+    if (Kind == TKind::OwnedTool)
+        form->Widget()->setParent(Owner->Widget(), form->Widget()->windowFlags());
+    form->SetBounds(form->Left(), form->Top(), 301, 386);
+    return form;
+}
+
+unsigned Id(const TForm& Form)
+{
+    return unsigned(Form.Widget()->winId());
+}
+
+// Where the window manager has the window's frame once it is framed and
+// at Expected (or when waiting is over).
+QPoint FrameOf(const TForm& Form, QPoint Expected = {})
+{
+    WaitFor([&] {
+        const TXWindow w = XWindowOf(Id(Form));
+        return w.Framed && w.Frame.topLeft() == Expected;
+    });
+    return XWindowOf(Id(Form)).Frame.topLeft();
+}
+
+void Store(int Left, int Top)
+{
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(Key, true));
+    reg.WriteBool("Visible", true);
+    reg.WriteInteger("Window State", 0);
+    reg.WriteInteger("Left", Left);
+    reg.WriteInteger("Top", Top);
+    reg.WriteInteger("Width", 301);
+    reg.WriteInteger("Height", 386);
+}
+
+QPoint Stored()
+{
+    TRegistry reg;
+    reg.OpenKey(Key, true);
+    return {reg.ReadInteger("Left"), reg.ReadInteger("Top")};
+}
+
+void Load(TForm& Form)
+{
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(Key, true));
+    LoadWindowPos(&Form, &reg, false);
+}
+
+void Save(TForm& Form)
+{
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(Key, true));
+    SaveWindowPos(&Form, &reg);
+}
+
+TEST(FramedWindow, ComesBackWhereItWasLeftSessionAfterSession)
+{
+    QX_REQUIRE_X_SESSION();
+    for (TKind kind : {TKind::Main, TKind::OwnedTool, TKind::Tool, TKind::Dialog}) {
+        SCOPED_TRACE(NameOf(kind));
+        const TTempConfig config;
+        Store(879, 244);
+        for (int session = 1; session <= 4; ++session) {
+            SCOPED_TRACE(session);
+            TForm owner(nullptr);
+            owner.SetBounds(40, 40, 400, 300);
+            owner.Show();
+            const std::unique_ptr<TForm> form = MakeWindow(kind, &owner);
+            Load(*form);
+            EXPECT_EQ(FrameOf(*form, {879, 244}), QPoint(879, 244));
+            Save(*form);
+            EXPECT_EQ(Stored(), QPoint(879, 244));
+        }
+    }
+}
+
+TEST(FramedWindow, PlacedWhileShownOrHiddenItsFrameGoesThere)
+{
+    QX_REQUIRE_X_SESSION();
+    TForm owner(nullptr);
+    owner.SetBounds(40, 40, 400, 300);
+    owner.Show();
+    for (TKind kind : {TKind::Main, TKind::OwnedTool}) {
+        SCOPED_TRACE(NameOf(kind));
+        const std::unique_ptr<TForm> form = MakeWindow(kind, &owner);
+        form->SetBounds(100, 120, 301, 386);
+        form->Show();
+        // Moved at once, before the window manager framed it.
+        form->SetBounds(300, 200, 301, 386);
+        EXPECT_EQ(FrameOf(*form, {300, 200}), QPoint(300, 200));
+        form->SetBounds(310, 210, 301, 386);
+        EXPECT_EQ(FrameOf(*form, {310, 210}), QPoint(310, 210));
+        // Placed while hidden, shown again.
+        form->Hide();
+        ASSERT_TRUE(WaitFor([&] { return !XViewable(Id(*form)); }));
+        form->SetBounds(500, 400, 301, 386);
+        form->Show();
+        EXPECT_EQ(FrameOf(*form, {500, 400}), QPoint(500, 400));
+        EXPECT_EQ(QPoint(form->Left(), form->Top()), QPoint(500, 400));
+    }
+}
+
+TEST(FramedWindow, WhereTheWindowManagerMovedItIsWhatIsSaved)
+{
+    QX_REQUIRE_X_SESSION();
+    const TTempConfig config;
+    TForm form(nullptr);
+    form.SetBounds(100, 100, 301, 386);
+    form.Show();
+    ASSERT_EQ(FrameOf(form, {100, 100}), QPoint(100, 100));
+    XMoveWindow(Id(form), 640, 300);
+    ASSERT_TRUE(WaitFor([&] { return XWindowOf(Id(form)).Frame.topLeft() != QPoint(100, 100); }));
+    const QPoint frame = XWindowOf(Id(form)).Frame.topLeft();
+    EXPECT_TRUE(WaitFor([&] { return QPoint(form.Left(), form.Top()) == frame; }))
+        << form.Left() << "," << form.Top() << " framed at " << frame.x() << "," << frame.y();
+    Save(form);
+    EXPECT_EQ(Stored(), frame);
+}
+
+TEST(FramedWindow, StoredPlacesOffTheScreenKeepTheTitleBarOnIt)
+{
+    QX_REQUIRE_X_SESSION();
+    const struct {
+        QPoint Stored;
+        QPoint Frame;
+    } cases[] = {
+        {{-1, -20}, {0, 0}},
+        {{-5000, 300}, {0, 300}},
+        {{100, -4000}, {100, 0}},
+    };
+    TForm owner(nullptr);
+    owner.SetBounds(40, 40, 400, 300);
+    owner.Show();
+    for (TKind kind : {TKind::Main, TKind::OwnedTool}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << NameOf(kind) << " " << c.Stored.x() << "," << c.Stored.y());
+            const TTempConfig config;
+            Store(c.Stored.x(), c.Stored.y());
+            const std::unique_ptr<TForm> form = MakeWindow(kind, &owner);
+            Load(*form);
+            EXPECT_EQ(FrameOf(*form, c.Frame), c.Frame);
+            Save(*form);
+            EXPECT_EQ(Stored(), c.Frame);
+        }
+    }
+}
+
+TEST(ToolWindow, StaysAboveItsOwnMainWindowOnly)
+{
+    QX_REQUIRE_X_SESSION();
+    for (TKind kind : {TKind::OwnedTool, TKind::Tool}) {
+        SCOPED_TRACE(NameOf(kind));
+        TForm main(nullptr);
+        main.SetBounds(100, 100, 600, 500);
+        // Shown first, as programs show their tool windows while their main
+        // window opens: it opens with the main window, above it.
+        const std::unique_ptr<TForm> tool = MakeWindow(kind, &main);
+        tool->SetBounds(300, 200, 301, 386);
+        tool->Show();
+        main.Show();
+        ASSERT_EQ(FrameOf(*tool, {300, 200}), QPoint(300, 200));
+        const TXWindow state = XWindowOf(Id(*tool));
+        EXPECT_FALSE(state.States.contains("_NET_WM_STATE_ABOVE")) << state.States.join(' ').toStdString();
+        if (kind == TKind::OwnedTool) {
+            // Above its main window, also when that is activated...
+            EXPECT_EQ(state.TransientFor, Id(main));
+            XActivate(Id(main));
+            EXPECT_TRUE(WaitFor([&] { return XAbove(Id(*tool), Id(main)); }));
+        }
+        // ...under a dialog of the program and under another program's window.
+        TForm dialog(nullptr);
+        dialog.SetBorderStyle(bsDialog);
+        dialog.SetBounds(320, 220, 300, 200);
+        dialog.Show();
+        EXPECT_TRUE(WaitFor([&] { return XAbove(Id(dialog), Id(*tool)); }));
+        const TXForeignWindow other(QRect(250, 150, 400, 300));
+        ASSERT_TRUE(WaitFor([&] { return XStacking().contains(other.Id()); }));
+        XActivate(other.Id());
+        EXPECT_TRUE(WaitFor([&] { return XAbove(other.Id(), Id(*tool)); }));
+        // Its minimise button works.
+        XIconify(Id(*tool));
+        EXPECT_TRUE(WaitFor([&] { return !XViewable(Id(*tool)) && tool->WindowState() == wsMinimized; }));
+    }
+}
+
+TEST(ToolWindow, OneThatDoesNotStayOnTopGoesBelowItsMainWindow)
+{
+    QX_REQUIRE_X_SESSION();
+    TForm main(nullptr);
+    main.SetBounds(100, 100, 600, 500);
+    main.Show();
+    const std::unique_ptr<TForm> tool = MakeWindow(TKind::OwnedTool, &main);
+    tool->SetBounds(300, 200, 301, 386);
+    tool->Show();
+    ASSERT_EQ(FrameOf(*tool, {300, 200}), QPoint(300, 200));
+    tool->SetFormStyle(fsNormal);
+    EXPECT_EQ(FrameOf(*tool, {300, 200}), QPoint(300, 200));
+    EXPECT_EQ(XWindowOf(Id(*tool)).TransientFor, 0u);
+    XActivate(Id(main));
+    EXPECT_TRUE(WaitFor([&] { return XAbove(Id(main), Id(*tool)); }));
+    // On top again: above the main window once more.
+    tool->SetFormStyle(fsStayOnTop);
+    EXPECT_TRUE(WaitFor([&] { return XWindowOf(Id(*tool)).TransientFor == Id(main); }));
+    XActivate(Id(main));
+    EXPECT_TRUE(WaitFor([&] { return XAbove(Id(*tool), Id(main)); }));
+}
+
+} // namespace
+} // namespace classlib

@@ -1,0 +1,95 @@
+#pragma once
+
+// A real X server with a window manager for the tests of how windows are
+// framed, placed and stacked: Xvfb and openbox on a free display, started
+// by the test program's main before the application and stopped after it.
+// Where the machine has neither, the tests skip.
+
+#include <QList>
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QProcess;
+
+namespace classlib::test {
+
+class TXSession {
+public:
+    // Starts the server and the window manager, each within a few seconds,
+    // or nothing (Running() tells).
+    TXSession();
+    ~TXSession();
+    TXSession(const TXSession&) = delete;
+    TXSession& operator=(const TXSession&) = delete;
+
+    bool Running() const { return FDisplay >= 0; }
+    // ":N" of the display, for DISPLAY.
+    QByteArray DisplayName() const;
+    // Why it is not running, for the skip message.
+    const QString& Failure() const { return FFailure; }
+
+private:
+    bool StartServer();
+    bool StartWindowManager();
+    void Stop();
+
+    int FDisplay = -1;
+    QString FFailure;
+    std::unique_ptr<QProcess> FServer;
+    std::unique_ptr<QProcess> FWindowManager;
+};
+
+// The session the test program started; null when there is none.
+const TXSession* XSession();
+void SetXSession(const TXSession* Session);
+// Skips the calling test without a running session.
+#define QX_REQUIRE_X_SESSION()                                                                 \
+    if (!::classlib::test::XSession() || !::classlib::test::XSession()->Running())            \
+    GTEST_SKIP() << "no X server with a window manager: "                                     \
+                 << (::classlib::test::XSession() ? ::classlib::test::XSession()->Failure() \
+                                                  : QString()).toStdString()
+
+// What the window manager shows of a top-level client window.
+struct TXWindow {
+    QRect Client;          // on the screen
+    QRect Frame;           // the client with the frame's extents around it
+    bool Framed = false;   // the manager told the extents
+    QStringList States;    // _NET_WM_STATE atoms, by name
+    unsigned TransientFor = 0;
+};
+TXWindow XWindowOf(unsigned Window);
+// Window is mapped and all its ancestors are.
+bool XViewable(unsigned Window);
+// The managed client windows from the bottom to the top.
+QList<unsigned> XStacking();
+// Upper is managed and stacked above Lower, which is managed too.
+bool XAbove(unsigned Upper, unsigned Lower);
+// Asks the window manager, from another client, to move Window to (Left,
+// Top): it moves the frame, as a user's drag does.
+void XMoveWindow(unsigned Window, int Left, int Top);
+// Asks the window manager to minimise Window, as its title bar's button does.
+void XIconify(unsigned Window);
+// Asks the window manager to activate (and so raise) Window.
+void XActivate(unsigned Window);
+
+// A window of another program: its own connection to the server.
+class TXForeignWindow {
+public:
+    explicit TXForeignWindow(const QRect& Bounds);
+    ~TXForeignWindow();
+    TXForeignWindow(const TXForeignWindow&) = delete;
+    TXForeignWindow& operator=(const TXForeignWindow&) = delete;
+    unsigned Id() const { return FWindow; }
+
+private:
+    void* FConnection = nullptr;
+    unsigned FWindow = 0;
+};
+
+// Processes events until Done holds, for at most TimeoutMs; Done's answer.
+bool WaitFor(const std::function<bool()>& Done, int TimeoutMs = 5000);
+
+} // namespace classlib::test

@@ -1,0 +1,323 @@
+#include "classlib/tests/windowsystem/xsession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+// IconicState of the ICCCM.
+constexpr unsigned XCB_ICCCM_WM_STATE_ICONIC = 3;
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/prctl.h>
+
+namespace classlib::test {
+
+namespace {
+
+const TXSession* CurrentSession = nullptr;
+
+// One connection of the tests' own, apart from Qt's: what it reads is
+// the server's state, not Qt's idea of it.
+xcb_connection_t* Connection()
+{
+    static xcb_connection_t* connection = nullptr;
+    if (!connection) {
+        connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            connection = nullptr;
+        }
+    }
+    return connection;
+}
+
+xcb_window_t Root(xcb_connection_t* C)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(C)).data->root;
+}
+
+xcb_atom_t Atom(xcb_connection_t* C, const char* Name)
+{
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(C, xcb_intern_atom(C, 0, uint16_t(strlen(Name)), Name), nullptr);
+    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return atom;
+}
+
+QString AtomName(xcb_connection_t* C, xcb_atom_t Atom)
+{
+    xcb_get_atom_name_reply_t* r = xcb_get_atom_name_reply(C, xcb_get_atom_name(C, Atom), nullptr);
+    if (!r)
+        return {};
+    const QString name = QString::fromLatin1(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r));
+    free(r);
+    return name;
+}
+
+// The 32-bit items of a property; empty when it is missing.
+QList<quint32> Property(xcb_connection_t* C, xcb_window_t Window, const char* Name, xcb_atom_t Type)
+{
+    QList<quint32> items;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(C, xcb_get_property(C, 0, Window, Atom(C, Name), Type, 0, 1024), nullptr);
+    if (r && r->format == 32) {
+        const auto* data = static_cast<const quint32*>(xcb_get_property_value(r));
+        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i)
+            items << data[i];
+    }
+    free(r);
+    return items;
+}
+
+void SendToRoot(xcb_connection_t* C, xcb_window_t Window, const char* Message, const quint32 (&Data)[5])
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = Window;
+    e.type = Atom(C, Message);
+    for (int i = 0; i < 5; ++i)
+        e.data.data32[i] = Data[i];
+    xcb_send_event(C, 0, Root(C), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(C);
+}
+
+// A helper process goes with the test program, however that ends.
+void DieWithParent(QProcess& Process)
+{
+    Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+bool Wait(const std::function<bool()>& Done, int TimeoutMs, QProcess* Alive)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!Done()) {
+        if (clock.elapsed() > TimeoutMs || (Alive && Alive->state() == QProcess::NotRunning))
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+} // namespace
+
+TXSession::TXSession()
+{
+    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (server.isEmpty() || manager.isEmpty()) {
+        FFailure = QStringLiteral("Xvfb or openbox is not installed");
+        return;
+    }
+    if (!StartServer()) {
+        FFailure = QStringLiteral("Xvfb did not start");
+        return;
+    }
+    qputenv("DISPLAY", DisplayName());
+    if (!StartWindowManager()) {
+        FFailure = QStringLiteral("openbox did not start");
+        Stop();
+    }
+}
+
+TXSession::~TXSession()
+{
+    Stop();
+}
+
+QByteArray TXSession::DisplayName() const
+{
+    return ":" + QByteArray::number(FDisplay);
+}
+
+bool TXSession::StartServer()
+{
+    // The server picks a free display itself and tells it on its output:
+    // parallel test programs never share one.
+    FServer = std::make_unique<QProcess>();
+    FServer->setStandardErrorFile(QProcess::nullDevice());
+    DieWithParent(*FServer);
+    FServer->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                            QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray told;
+    const bool up = FServer->waitForStarted(5000) && Wait(
+        [&] {
+            FServer->waitForReadyRead(50);
+            told += FServer->readAllStandardOutput();
+            return told.contains('\n');
+        },
+        10000, FServer.get());
+    bool number = false;
+    const int display = told.trimmed().toInt(&number);
+    if (!up || !number) {
+        FServer->kill();
+        FServer->waitForFinished(3000);
+        FServer.reset();
+        return false;
+    }
+    FDisplay = display;
+    return true;
+}
+
+bool TXSession::StartWindowManager()
+{
+    FWindowManager = std::make_unique<QProcess>();
+    FWindowManager->setStandardOutputFile(QProcess::nullDevice());
+    FWindowManager->setStandardErrorFile(QProcess::nullDevice());
+    DieWithParent(*FWindowManager);
+    FWindowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!FWindowManager->waitForStarted(5000))
+        return false;
+    xcb_connection_t* c = Connection();
+    return c && Wait([c] { return !Property(c, Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty(); },
+                     10000, FWindowManager.get());
+}
+
+void TXSession::Stop()
+{
+    for (std::unique_ptr<QProcess>* p : {&FWindowManager, &FServer}) {
+        if (!*p)
+            continue;
+        (*p)->terminate();
+        if (!(*p)->waitForFinished(3000)) {
+            (*p)->kill();
+            (*p)->waitForFinished(3000);
+        }
+        p->reset();
+    }
+    FDisplay = -1;
+}
+
+const TXSession* XSession()
+{
+    return CurrentSession;
+}
+
+void SetXSession(const TXSession* Session)
+{
+    CurrentSession = Session;
+}
+
+TXWindow XWindowOf(unsigned Window)
+{
+    TXWindow w;
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return w;
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, Window), nullptr);
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, Window, Root(c), 0, 0), nullptr);
+    if (g && t)
+        w.Client = QRect(t->dst_x, t->dst_y, g->width, g->height);
+    free(g);
+    free(t);
+    // left, right, top, bottom
+    const QList<quint32> extents = Property(c, Window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    w.Framed = extents.size() == 4;
+    w.Frame = w.Framed ? w.Client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]))
+                       : w.Client;
+    for (quint32 atom : Property(c, Window, "_NET_WM_STATE", XCB_ATOM_ATOM))
+        w.States << AtomName(c, atom);
+    const QList<quint32> owner = Property(c, Window, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+    w.TransientFor = owner.isEmpty() ? 0 : owner[0];
+    return w;
+}
+
+bool XViewable(unsigned Window)
+{
+    xcb_connection_t* c = Connection();
+    xcb_get_window_attributes_reply_t* r =
+        c ? xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, Window), nullptr) : nullptr;
+    const bool viewable = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(r);
+    return viewable;
+}
+
+QList<unsigned> XStacking()
+{
+    xcb_connection_t* c = Connection();
+    QList<unsigned> windows;
+    if (c)
+        for (quint32 w : Property(c, Root(c), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW))
+            windows << w;
+    return windows;
+}
+
+bool XAbove(unsigned Upper, unsigned Lower)
+{
+    const QList<unsigned> stack = XStacking();
+    const qsizetype lower = stack.indexOf(Lower);
+    return lower >= 0 && stack.indexOf(Upper) > lower;
+}
+
+void XMoveWindow(unsigned Window, int Left, int Top)
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    const quint32 values[] = {quint32(Left), quint32(Top)};
+    xcb_configure_window(c, Window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(c);
+}
+
+void XIconify(unsigned Window)
+{
+    xcb_connection_t* c = Connection();
+    if (c)
+        SendToRoot(c, Window, "WM_CHANGE_STATE", {XCB_ICCCM_WM_STATE_ICONIC, 0, 0, 0, 0});
+}
+
+void XActivate(unsigned Window)
+{
+    xcb_connection_t* c = Connection();
+    if (c)
+        SendToRoot(c, Window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0});
+}
+
+TXForeignWindow::TXForeignWindow(const QRect& Bounds)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    FConnection = c;
+    if (xcb_connection_has_error(c))
+        return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    FWindow = xcb_generate_id(c);
+    const quint32 values[] = {screen->white_pixel};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, FWindow, screen->root, int16_t(Bounds.x()), int16_t(Bounds.y()),
+                      uint16_t(Bounds.width()), uint16_t(Bounds.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL, values);
+    xcb_map_window(c, FWindow);
+    xcb_flush(c);
+}
+
+TXForeignWindow::~TXForeignWindow()
+{
+    auto* c = static_cast<xcb_connection_t*>(FConnection);
+    if (FWindow)
+        xcb_destroy_window(c, FWindow);
+    xcb_disconnect(c);
+}
+
+bool WaitFor(const std::function<bool()>& Done, int TimeoutMs)
+{
+    QDeadlineTimer deadline(TimeoutMs);
+    while (!Done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+} // namespace classlib::test
