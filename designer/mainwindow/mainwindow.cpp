@@ -194,6 +194,7 @@ void TfrmMain::FormShow(TObject*)
     PaperWindow->SetPopupMenu(mnuPrinter);
     BuildPalette();
     FitStatusBar(sbrBottom);
+    PlaceToolWindows();
     LoadSettings();
     // The toolbars' switches follow the stored checks before the new
     // document's captions read them back.

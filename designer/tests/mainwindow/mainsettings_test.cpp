@@ -23,6 +23,8 @@
 #include "classlib/tests/tempconfig.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -198,6 +200,38 @@ TEST(MainSettings, WindowsNeverShownAreStoredHiddenAndStayHidden)
     Start([&](TfrmMain& Main) {
         EXPECT_TRUE(Main.AlignWindow()->Showing());
         EXPECT_FALSE(Main.InspectorWindow()->Showing());
+    });
+}
+
+TEST(MainSettings, AtTheFirstStartTheToolWindowsLeaveTheMenusAndToolBarsFree)
+{
+    // Before any place is stored the inspector and the align palette stand
+    // beside the main window, or at the screen's right edge when it has no
+    // room there: never over the menus and tool bars a person starts with.
+    test::TTempConfig config;
+    Start([&](TfrmMain& Main) {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        TToolBar* bar = Main.tbrStandard;
+        ASSERT_GT(bar->ButtonCount(), 0);
+        TToolButton* last = bar->Buttons(bar->ButtonCount() - 1);
+        const int barsEnd = last->ClientToScreen(TPoint{last->Width(), 0}).X;
+        const TRect main = Main.BoundsRect();
+        for (TForm* tool : std::initializer_list<TForm*>{Main.InspectorWindow(), Main.AlignWindow()}) {
+            const TRect r = tool->BoundsRect();
+            SCOPED_TRACE(tool->Name().toStdString());
+            EXPECT_GE(r.Left, std::min(main.Right, area.right() + 1 - r.Width()));
+            EXPECT_GE(r.Left, barsEnd);
+            EXPECT_TRUE(area.contains(QRect(r.Left, r.Top, r.Width(), r.Height())));
+        }
+        // One below the other.
+        EXPECT_GE(Main.AlignWindow()->Top(), Main.InspectorWindow()->BoundsRect().Bottom);
+        // Stored places win.
+        Main.InspectorWindow()->SetBounds(40, 50, 301, 386);
+        Main.mmiAlign->Click();
+    });
+    Start([&](TfrmMain& Main) {
+        EXPECT_EQ(Main.InspectorWindow()->Left(), 40);
+        EXPECT_EQ(Main.InspectorWindow()->Top(), 50);
     });
 }
 
