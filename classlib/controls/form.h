@@ -247,7 +247,8 @@ private:
     // follow its frame, unless a placement still waits for the frame.
     void FollowWindow();
     // The window is framed now: the frame goes where it was placed
-    // (fpPlace), or where the window system put it is taken (fpAdopt).
+    // (TFramePending::Place), or where the window system put it is taken
+    // (TFramePending::Adopt).
     void CheckFrame();
     // Has CheckFrame called when the window shows on the screen.
     void WatchFrame();

@@ -15,36 +15,26 @@ using namespace classlib;
 
 namespace {
 
-// The strips share their colours and their sheet with the runtime's.
-const QColor& Ink = GlyphInk;
-const QColor& Paper = GlyphPaper;
-const QColor& Accent = GlyphAccent;
-
-void Sheet(QPainter& P, int X, int Y, int W, int H)
-{
-    DrawGlyphSheet(P, X, Y, W, H);
-}
-
 void DrawTool(QPainter& P, int Glyph)
 {
     switch (Glyph) {
-    case tgNew: Sheet(P, 3, 1, 10, 14); break;
-    case tgOpen: P.fillRect(1, 4, 14, 10, Ink); P.fillRect(2, 6, 12, 7, QColor(0xE8, 0xC8, 0x60)); break;
-    case tgSave: P.fillRect(2, 2, 12, 12, Ink); P.fillRect(4, 3, 8, 5, Paper); P.fillRect(5, 10, 6, 4, Accent); break;
+    case tgNew: DrawGlyphSheet(P, 3, 1, 10, 14); break;
+    case tgOpen: P.fillRect(1, 4, 14, 10, GlyphInk); P.fillRect(2, 6, 12, 7, QColor(0xE8, 0xC8, 0x60)); break;
+    case tgSave: P.fillRect(2, 2, 12, 12, GlyphInk); P.fillRect(4, 3, 8, 5, GlyphPaper); P.fillRect(5, 10, 6, 4, GlyphAccent); break;
     case tgPrint: runtime::DrawPreviewGlyph(P, runtime::pgPrint); break;
     case tgZoom: runtime::DrawPreviewGlyph(P, runtime::pgZoom); break;
     case tgPage: runtime::DrawPreviewGlyph(P, runtime::pgPage); break;
-    case tgCut: P.setPen(QPen(Ink, 1)); P.drawLine(4, 1, 11, 10); P.drawLine(11, 1, 4, 10);
+    case tgCut: P.setPen(QPen(GlyphInk, 1)); P.drawLine(4, 1, 11, 10); P.drawLine(11, 1, 4, 10);
         P.drawEllipse(1, 10, 4, 4); P.drawEllipse(10, 10, 4, 4); break;
-    case tgCopy: Sheet(P, 1, 1, 9, 10); Sheet(P, 6, 5, 9, 10); break;
-    case tgPaste: P.fillRect(2, 2, 10, 13, QColor(0x9C, 0x6C, 0x30)); Sheet(P, 7, 6, 8, 9); break;
-    case tgPages: Sheet(P, 1, 1, 9, 11); Sheet(P, 4, 3, 9, 11); Sheet(P, 7, 5, 8, 10); break;
-    case tgPreview: Sheet(P, 2, 1, 12, 14); P.fillRect(4, 3, 8, 3, Accent); P.fillRect(4, 8, 8, 1, Ink); break;
-    case tgInspector: P.fillRect(1, 1, 14, 14, Ink);
-        for (int y = 3; y < 14; y += 3) { P.fillRect(2, y, 5, 2, Paper); P.fillRect(8, y, 6, 2, Paper); }
+    case tgCopy: DrawGlyphSheet(P, 1, 1, 9, 10); DrawGlyphSheet(P, 6, 5, 9, 10); break;
+    case tgPaste: P.fillRect(2, 2, 10, 13, QColor(0x9C, 0x6C, 0x30)); DrawGlyphSheet(P, 7, 6, 8, 9); break;
+    case tgPages: DrawGlyphSheet(P, 1, 1, 9, 11); DrawGlyphSheet(P, 4, 3, 9, 11); DrawGlyphSheet(P, 7, 5, 8, 10); break;
+    case tgPreview: DrawGlyphSheet(P, 2, 1, 12, 14); P.fillRect(4, 3, 8, 3, GlyphAccent); P.fillRect(4, 8, 8, 1, GlyphInk); break;
+    case tgInspector: P.fillRect(1, 1, 14, 14, GlyphInk);
+        for (int y = 3; y < 14; y += 3) { P.fillRect(2, y, 5, 2, GlyphPaper); P.fillRect(8, y, 6, 2, GlyphPaper); }
         break;
-    case tgAlign: P.fillRect(2, 1, 1, 14, QColor(0xC0, 0x20, 0x20)); P.fillRect(3, 3, 10, 4, Accent);
-        P.fillRect(3, 9, 6, 4, Accent); break;
+    case tgAlign: P.fillRect(2, 1, 1, 14, QColor(0xC0, 0x20, 0x20)); P.fillRect(3, 3, 10, 4, GlyphAccent);
+        P.fillRect(3, 9, 6, 4, GlyphAccent); break;
     case tgZoomIn: runtime::DrawPreviewGlyph(P, runtime::pgZoomIn); break;
     case tgZoomOut: runtime::DrawPreviewGlyph(P, runtime::pgZoomOut); break;
     }
@@ -62,9 +52,9 @@ void DrawManager(QPainter& P, int Glyph)
 {
     switch (Glyph) {
     case mgNew: DrawTool(P, tgNew); break;
-    case mgDelete: Sheet(P, 3, 1, 10, 14);
+    case mgDelete: DrawGlyphSheet(P, 3, 1, 10, 14);
         P.setPen(QPen(QColor(0xC0, 0x20, 0x20), 2)); P.drawLine(4, 5, 11, 12); P.drawLine(11, 5, 4, 12); break;
-    case mgProperties: DrawTool(P, tgPage); P.fillRect(10, 9, 5, 5, Accent); break;
+    case mgProperties: DrawTool(P, tgPage); P.fillRect(10, 9, 5, 5, GlyphAccent); break;
     case mgCut: DrawTool(P, tgCut); break;
     case mgCopy: DrawTool(P, tgCopy); break;
     case mgPaste: DrawTool(P, tgPaste); break;
@@ -86,8 +76,8 @@ void DrawArrow(QPainter& P)
 {
     const QPolygon arrow({QPoint(8, 3), QPoint(8, 19), QPoint(12, 15), QPoint(15, 21), QPoint(17, 20),
                           QPoint(14, 14), QPoint(19, 14)});
-    P.setPen(Ink);
-    P.setBrush(Paper);
+    P.setPen(GlyphInk);
+    P.setBrush(GlyphPaper);
     P.drawPolygon(arrow);
 }
 
@@ -103,13 +93,13 @@ QString Label(const QString& Name)
 
 void DrawComponent(QPainter& P, const QString& Name)
 {
-    P.fillRect(2, 4, 20, 16, Ink);
+    P.fillRect(2, 4, 20, 16, GlyphInk);
     P.fillRect(3, 5, 18, 14, QColor(0xE8, 0xF0, 0xFF));
     QFont font(QStringLiteral("Sans Serif"));
     font.setPixelSize(10);
     font.setBold(true);
     P.setFont(font);
-    P.setPen(Ink);
+    P.setPen(GlyphInk);
     P.drawText(QRect(3, 5, 18, 14), Qt::AlignCenter, Label(Name));
 }
 
