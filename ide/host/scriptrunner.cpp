@@ -41,6 +41,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextStream>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -377,6 +378,17 @@ private:
         } else if (C == "click") {
             Need(A, 1);
             Click(Locate(ModalForm(), A[0]), A);
+        } else if (C == "choose") {
+            // A command of the main window's menu, by the item's name.
+            Need(A, 1);
+            Click(Locate(&FMain, A[0]), A);
+        } else if (C == "closebox") {
+            // What the window manager sends for the close box and Alt+F4.
+            Need(A, 1);
+            TForm* form = WindowNamed(A[0]);
+            QWindow* window = form && form->Widget() ? form->Widget()->window()->windowHandle() : nullptr;
+            if (!window) Fail(QStringLiteral("No window %1 is open").arg(A[0]));
+            window->close();
         } else if (C == "key") {
             Need(A, 1);
             const QKeySequence seq(A[0]);
@@ -455,6 +467,13 @@ private:
                 .arg(quintptr(Application()->OnHint.Code))
                 .arg(Application()->OnHelp ? 1 : 0);
         if (P == "modified") return designer->IsModified() ? "yes" : "no";
+        if (P == "ended") return FMain.Ended() ? "yes" : "no";
+        if (P == "components") {
+            QStringList names;
+            for (int i = 0; i < FMain.DesignForm()->ComponentCount(); ++i)
+                names << FMain.DesignForm()->Components(i)->Name();
+            return names.join(u'|');
+        }
         if (P == "verbs") return FMenu.join(u'|');
         if (P == "methods") return FMain.Unit().Names().join(u'|');
         if (P == "shown") return designer->ShownMethod();
@@ -551,9 +570,24 @@ private:
         }
         if (const QString name = Argument(P, "value"); !name.isEmpty()) return FMain.Inspector()->ValueOf(name);
         if (const QString name = Argument(P, "exists"); !name.isEmpty()) return QFileInfo::exists(name) ? "yes" : "no";
+        if (const QString name = Argument(P, "saved"); !name.isEmpty()) return SavedComponents(name);
         if (const QString name = Argument(P, "file"); !name.isEmpty())
             return QString::fromLatin1(QCryptographicHash::hash(ReadWholeFile(name), QCryptographicHash::Md5).toHex());
         Fail(QStringLiteral("Unknown probe %1").arg(P));
+    }
+
+    // The names of the components a saved form holds, read back as Run
+    // reads them.
+    QString SavedComponents(const QString& FileName)
+    {
+        const TFormFileParts parts = SplitFormFile(ReadWholeFile(FileName));
+        TSourceUnit unit("TForm1", TForm::StaticClass());
+        unit.LoadList(parts.Methods);
+        TRunForm form(nullptr, unit);
+        ReadFormStream(parts.Stream, form);
+        QStringList names;
+        for (int i = 0; i < form.ComponentCount(); ++i) names << form.Components(i)->Name();
+        return names.join(u'|');
     }
 
     TForm* WindowNamed(const QString& Name)
