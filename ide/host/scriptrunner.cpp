@@ -13,6 +13,8 @@
 #include "designer-framework/inspector/inspectorgrid.h"
 
 #include "classlib/controls/application.h"
+#include "classlib/controls/combobox.h"
+#include "classlib/controls/label.h"
 #include "classlib/controls/listbox.h"
 #include "classlib/controls/memo.h"
 #include "classlib/controls/menus.h"
@@ -480,6 +482,16 @@ private:
         if (P == "calls") return FMain.Unit().Calls().join(u'|');
         if (P == "rows") return FMain.Inspector()->RowNames().join(u'|');
         if (P == "status") return FMain.Inspector()->memStatus->Lines()->Text().trimmed();
+        if (P == "rowinfo")
+            return (FMain.Inspector()->lblPropName->Caption() + u' ' + FMain.Inspector()->lblType->Caption()).trimmed();
+        if (P == "valueeditor") return FMain.Inspector()->edtValue->ReadOnly() ? "read-only" : "editable";
+        if (P == "chooser") {
+            // The chosen entry as the inspector's chooser draws it.
+            TStrings* items = FMain.Inspector()->cmbControl->Items();
+            const int i = FMain.Inspector()->cmbControl->ItemIndex();
+            if (i < 0) return {};
+            return items->Get(i) + u':' + (items->Objects(i) ? items->Objects(i)->ClassName() : QString());
+        }
         if (P == "designwindows") {
             int n = 0;
             TScreen* screen = Screen();

@@ -25,6 +25,8 @@
 //   place WINDOW X Y W H            as a window manager places a window
 // Probes: caption, title, apphandlers, modified, verbs, methods, shown,
 // calls, events(NAME), document(NAME), designwindows, rows, value(NAME),
+// chooser (the inspector's chosen entry, "Name:Class"), rowinfo (its row's
+// name and type), valueeditor (read-only or editable),
 // registrations, designclasses, exchangefiles, status, pagetext, pages,
 // windows, components (the form's), exists(FILE), saved(FILE) (the
 // components a saved form holds), ended (the main window closed and the
