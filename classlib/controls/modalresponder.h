@@ -113,6 +113,7 @@ public:
 private:
     QPointer<QWidget> FWindow;
 };
+
 // The window a modal dialog opening now belongs to, which the window system
 // keeps it with: the modal window it opens over, else the program's main
 // form, else the active window; null while none of them is shown.

@@ -218,15 +218,19 @@ bool THostMainWindow::QuerySave()
 
 bool THostMainWindow::Save()
 {
-    if (FFileName.isEmpty()) {
-        TSaveDialog dialog(nullptr);
-        dialog.SetFilter(FormFilter);
-        dialog.SetDefaultExt("qxh");
-        if (!dialog.Execute()) return false;
-        SaveToFile(dialog.FileName());
-    } else {
-        SaveToFile(FFileName);
-    }
+    if (FFileName.isEmpty()) return SaveAs();
+    SaveToFile(FFileName);
+    return true;
+}
+
+bool THostMainWindow::SaveAs()
+{
+    TSaveDialog dialog(nullptr);
+    dialog.SetFilter(FormFilter);
+    dialog.SetDefaultExt("qxh");
+    dialog.SetFileName(FFileName);
+    if (!dialog.Execute()) return false;
+    SaveToFile(dialog.FileName());
     return true;
 }
 
@@ -424,11 +428,7 @@ void THostMainWindow::PaletteClick(TObject* Sender)
 
 void THostMainWindow::SaveClick(TObject*)
 {
-    TSaveDialog dialog(nullptr);
-    dialog.SetFilter(FormFilter);
-    dialog.SetDefaultExt("qxh");
-    dialog.SetFileName(FFileName);
-    if (dialog.Execute()) SaveToFile(dialog.FileName());
+    SaveAs();
 }
 
 void THostMainWindow::LoadClick(TObject*)
@@ -479,7 +479,8 @@ void THostMainWindow::FormClose(TObject*, TCloseAction& Action)
     Action = caHide;
     FEnded = true;
     // Its other windows go with it, not only once the process is gone.
-    for (TForm* form : {static_cast<TForm*>(FForm), static_cast<TForm*>(FInspector), static_cast<TForm*>(FRunWindow.get())})
+    TForm* const windows[] = {FForm, FInspector, FRunWindow.get()};
+    for (TForm* form : windows)
         if (form) form->Hide();
     QCoreApplication::exit(0);
 }

@@ -119,6 +119,9 @@ private:
     // Saves under the form's file name, or asks for one; false when the
     // user cancelled the Save dialog.
     bool Save();
+    // Asks for a name (the form's as proposed) and saves under it; false
+    // when the user cancelled.
+    bool SaveAs();
 
     QString FPackageName;
     QString FFileName;
