@@ -470,12 +470,7 @@ private:
                 .arg(Application()->OnHelp ? 1 : 0);
         if (P == "modified") return designer->IsModified() ? "yes" : "no";
         if (P == "ended") return FMain.Ended() ? "yes" : "no";
-        if (P == "components") {
-            QStringList names;
-            for (int i = 0; i < FMain.DesignForm()->ComponentCount(); ++i)
-                names << FMain.DesignForm()->Components(i)->Name();
-            return names.join(u'|');
-        }
+        if (P == "components") return ComponentNames(*FMain.DesignForm());
         if (P == "verbs") return FMenu.join(u'|');
         if (P == "methods") return FMain.Unit().Names().join(u'|');
         if (P == "shown") return designer->ShownMethod();
@@ -597,8 +592,13 @@ private:
         unit.LoadList(parts.Methods);
         TRunForm form(nullptr, unit);
         ReadFormStream(parts.Stream, form);
+        return ComponentNames(form);
+    }
+
+    static QString ComponentNames(const TComponent& Owner)
+    {
         QStringList names;
-        for (int i = 0; i < form.ComponentCount(); ++i) names << form.Components(i)->Name();
+        for (int i = 0; i < Owner.ComponentCount(); ++i) names << Owner.Components(i)->Name();
         return names.join(u'|');
     }
 
