@@ -179,8 +179,18 @@ bool TXSession::StartWindowManager()
     if (!FWindowManager->waitForStarted(5000))
         return false;
     xcb_connection_t* c = Connection();
-    return c && Wait([c] { return !Property(c, Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty(); },
-                     10000, FWindowManager.get());
+    if (!c || !Wait([c] { return !Property(c, Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty(); },
+                    10000, FWindowManager.get()))
+        return false;
+    // The manager announces itself before it manages windows, and a window
+    // mapped meanwhile may stay unmanaged for good: the tests' windows come
+    // once it manages one of the session's own.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const TXForeignWindow probe(QRect(0, 0, 16, 16));
+        if (Wait([&] { return XStacking().contains(probe.Id()); }, 1000, FWindowManager.get()))
+            return true;
+    }
+    return false;
 }
 
 void TXSession::Stop()
