@@ -6,6 +6,8 @@
 #include "classlib/graphics/drawtext.h"
 #include "classlib/graphics/font.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 #include <numbers>
 
@@ -154,21 +156,24 @@ void TQXLabel::DrawCaption(TCanvas& Canvas, TRect& Rect, unsigned Flags)
     }
     TDeviceContext& dc = Canvas.DC();
     if (FTextAngle == 0) {
+        Canvas.RequiredState(TCanvas::csFontValid | TCanvas::csBrushValid);
+        TTextLayout layout(dc, text, Rect, format);
         // The text shows where it is laid out, also beyond the element's own
         // box, but never beyond the boxes of the containers that hold it: a
-        // panel's rows that fit no column stay hidden below it.
+        // panel's rows that fit no column stay hidden below it. Text that
+        // lies within the element's clip needs no other: labels by the
+        // thousand record nothing more than their text.
+        const std::optional<TRect> extent = layout.Extent();
+        const std::optional<TRegion>& clip = dc.State().Clip;
+        if (!extent || !clip || clip->Covers(NormalizeRect(dc.LPtoDP(*extent)))) {
+            layout.Draw();
+            return;
+        }
         const int level = dc.SaveDC();
         const std::optional<TRegion>* outer = FContainerClip;
+        const auto restore = qScopeGuard([&] { dc.RestoreDC(level); });
         dc.ExtSelectClipRgn(outer && *outer ? &**outer : nullptr, RGN_COPY);
-        try {
-            DrawText(Canvas, text, Rect, format);
-        } catch (...) {
-            dc.RestoreDC(level);
-            Canvas.Refresh();
-            throw;
-        }
-        dc.RestoreDC(level);
-        Canvas.Refresh();
+        layout.Draw();
         return;
     }
     TRect m{0, 0, 0, 0};

@@ -68,6 +68,17 @@ TRect TRegion::Bounds() const
     return FromQRect(FIsRect ? FRect : FRegion.boundingRect());
 }
 
+bool TRegion::Covers(const TRect& Rect) const
+{
+    const QRect r = Tidy(ToQRect(Rect));
+    if (r.isEmpty())
+        return true;
+    if (FIsRect)
+        return FRect.contains(r);
+    // QRegion::contains answers whether they overlap.
+    return QRegion(r).subtracted(FRegion).isEmpty();
+}
+
 std::vector<TRect> TRegion::Rects() const
 {
     std::vector<TRect> out;

@@ -23,6 +23,9 @@ public:
     // Disjoint rectangles, top to bottom, left to right.
     std::vector<TRect> Rects() const;
     bool Contains(const TPoint& P) const;
+    // Whether every pixel of Rect (normalised) lies in the region; an empty
+    // Rect lies in any.
+    bool Covers(const TRect& Rect) const;
     // NULLREGION, SIMPLEREGION or COMPLEXREGION.
     int Complexity() const;
 
