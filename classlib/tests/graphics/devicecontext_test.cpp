@@ -200,6 +200,30 @@ TEST(Region, CombineModes)
     EXPECT_EQ(TRegion().Complexity(), NULLREGION);
 }
 
+TEST(Region, CoversOnlyWhatLiesWhollyInside)
+{
+    TRegion holed(TRect{0, 0, 10, 10});
+    holed.Exclude(TRect{4, 4, 6, 6});
+    const struct {
+        const char* Name;
+        TRegion Region;
+        TRect Rect;
+        bool Covered;
+    } cases[] = {
+        {"inside a rectangle", TRegion(TRect{0, 0, 10, 10}), {2, 2, 8, 8}, true},
+        {"the rectangle itself", TRegion(TRect{0, 0, 10, 10}), {0, 0, 10, 10}, true},
+        {"given upside down", TRegion(TRect{0, 0, 10, 10}), {0, 10, 10, 0}, true},
+        {"one pixel past the right", TRegion(TRect{0, 0, 10, 10}), {0, 0, 11, 10}, false},
+        {"one pixel above", TRegion(TRect{0, 0, 10, 10}), {0, -1, 10, 10}, false},
+        {"overlapping only", TRegion(TRect{0, 0, 10, 10}), {5, 5, 15, 15}, false},
+        {"an empty rectangle", TRegion(), {3, 3, 3, 8}, true},
+        {"in an empty region", TRegion(), {3, 3, 4, 4}, false},
+        {"beside a hole", holed, {0, 0, 10, 4}, true},
+        {"over a hole", holed, {3, 3, 7, 7}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.Region.Covers(c.Rect), c.Covered) << c.Name;
+}
+
 TEST(Region, ShapesCompareByTheirPixels)
 {
     // However a region was reached, equal pixels compare equal: a restore
