@@ -160,12 +160,12 @@ void TQXLabel::DrawCaption(TCanvas& Canvas, TRect& Rect, unsigned Flags)
         TTextLayout layout(dc, text, Rect, format);
         // The text shows where it is laid out, also beyond the element's own
         // box, but never beyond the boxes of the containers that hold it: a
-        // panel's rows that fit no column stay hidden below it. Text that
-        // lies within the element's clip needs no other: labels by the
-        // thousand record nothing more than their text.
+        // panel's rows that fit no column stay hidden below it. While
+        // PaintAll runs, the clip is the containers' cut to the content
+        // rectangle, so text within that rectangle is cut alike by both and
+        // needs no clip of its own: thousands of labels record only text.
         const std::optional<TRect> extent = layout.Extent();
-        const std::optional<TRegion>& clip = dc.State().Clip;
-        if (!extent || !clip || clip->Covers(NormalizeRect(dc.LPtoDP(*extent)))) {
+        if (!extent || (FContainerClip && RectWithin(*extent, GetContentRect()))) {
             layout.Draw();
             return;
         }

@@ -176,7 +176,6 @@ TTextLayout::TTextLayout(TDeviceContext& DC, const QString& Text, const TRect& R
     const bool single = Format & DT_SINGLELINE;
     const TTextFormatter fmt(DC, Format);
     const int maxWidth = Coord(std::abs(qint64(Rect.Right) - Rect.Left));
-    FMaxWidth = maxWidth;
 
     FLines = SplitParagraphs(Text, single);
     if (!(Format & DT_NOPREFIX))
@@ -206,9 +205,17 @@ TTextLayout::TTextLayout(TDeviceContext& DC, const QString& Text, const TRect& R
     }
     FOnePixel = int(std::clamp(std::nearbyint(1.0 / std::fabs(DC.ScaleY())), 1.0, 1e6));
 
+    FOrigins.reserve(qsizetype(FLines.size()));
     for (size_t i = 0; i < FLines.size(); ++i) {
-        const int x = LineLeft(i), y = LineTop(i);
-        FExtent.Add(TRect{x, y, Coord(x + qint64(FDx) * FWidths[i]), Coord(y + qint64(FDy) * FLineHeight)});
+        const int w = FWidths[qsizetype(i)];
+        int x = Rect.Left;
+        if (Format & DT_RIGHT)
+            x = Coord(Rect.Right - qint64(FDx) * w);
+        else if (Format & DT_CENTER)
+            x = Coord(Rect.Left + qint64(FDx) * ((qint64(maxWidth) - w) / 2));
+        const int y = Coord(Rect.Top + FDy * (FOffset + qint64(i) * FLineHeight));
+        FOrigins.push_back(TPoint{x, y});
+        FExtent.Add(TRect{x, y, Coord(x + qint64(FDx) * w), Coord(y + qint64(FDy) * FLineHeight)});
         for (int u : FLines[i].Underlined)
             FExtent.Add(Underline(i, u, fmt));
     }
@@ -216,27 +223,13 @@ TTextLayout::TTextLayout(TDeviceContext& DC, const QString& Text, const TRect& R
 
 TTextLayout::~TTextLayout() = default;
 
-int TTextLayout::LineLeft(size_t I) const
-{
-    const int w = FWidths[I];
-    if (FFormat & DT_RIGHT)
-        return Coord(FRect.Right - qint64(FDx) * w);
-    if (FFormat & DT_CENTER)
-        return Coord(FRect.Left + qint64(FDx) * ((qint64(FMaxWidth) - w) / 2));
-    return FRect.Left;
-}
-
-int TTextLayout::LineTop(size_t I) const
-{
-    return Coord(FRect.Top + FDy * (FOffset + qint64(I) * FLineHeight));
-}
-
 TRect TTextLayout::Underline(size_t I, int U, const TTextFormatter& Fmt) const
 {
     const TLine& l = FLines[I];
-    const int cx = Coord(LineLeft(I) + qint64(FDx) * Fmt.Width(l.Text.left(U)));
+    const TPoint at = FOrigins[qsizetype(I)];
+    const int cx = Coord(at.X + qint64(FDx) * Fmt.Width(l.Text.left(U)));
     const int cw = Fmt.Width(l.Text.mid(U, 1));
-    const int uy = Coord(LineTop(I) + qint64(FDy) * (qint64(FMetric.Ascent) + FOnePixel));
+    const int uy = Coord(at.Y + qint64(FDy) * (qint64(FMetric.Ascent) + FOnePixel));
     return TRect{cx, uy, Coord(cx + qint64(FDx) * cw), Coord(uy + qint64(FDy) * FOnePixel)};
 }
 
@@ -268,7 +261,7 @@ int TTextLayout::Draw()
     const unsigned options = (FFormat & DT_NOCLIP) ? 0u : unsigned(ETO_CLIPPED);
     for (size_t i = 0; i < FLines.size(); ++i) {
         const TLine& l = FLines[i];
-        const int x = LineLeft(i), y = LineTop(i);
+        const auto [x, y] = FOrigins[qsizetype(i)];
         if ((FFormat & DT_EXPANDTABS) && l.Text.contains(QLatin1Char('\t'))) {
             const QStringList parts = l.Text.split(QLatin1Char('\t'));
             QString done;

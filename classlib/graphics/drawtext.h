@@ -43,8 +43,6 @@ public:
 
 private:
     using TLine = drawtext_detail::TLine;
-    int LineLeft(size_t I) const;
-    int LineTop(size_t I) const;
     TRect Underline(size_t I, int U, const drawtext_detail::TTextFormatter& Fmt) const;
 
     struct TExtent {
@@ -58,10 +56,10 @@ private:
     unsigned FFormat;
     std::vector<TLine> FLines;
     QVarLengthArray<int, 8> FWidths;
+    QVarLengthArray<TPoint, 8> FOrigins;  // each line's top left
     TTextMetric FMetric;
     qint64 FLineHeight = 0;
     int FDx = 1, FDy = 1;  // logical steps rightwards and downwards on the device
-    int FMaxWidth = 0;
     int FTotal = 0;
     int FWidest = 0;
     int FOffset = 0;

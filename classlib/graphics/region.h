@@ -23,9 +23,6 @@ public:
     // Disjoint rectangles, top to bottom, left to right.
     std::vector<TRect> Rects() const;
     bool Contains(const TPoint& P) const;
-    // Whether every pixel of Rect (normalised) lies in the region; an empty
-    // Rect lies in any.
-    bool Covers(const TRect& Rect) const;
     // NULLREGION, SIMPLEREGION or COMPLEXREGION.
     int Complexity() const;
 
@@ -53,5 +50,7 @@ private:
 
 // Left < Right and Top < Bottom, by swapping.
 TRect NormalizeRect(const TRect& R);
+// Whether Inner lies within Outer (edges may meet), each normalised first.
+bool RectWithin(const TRect& Inner, const TRect& Outer);
 
 } // namespace classlib

@@ -200,28 +200,25 @@ TEST(Region, CombineModes)
     EXPECT_EQ(TRegion().Complexity(), NULLREGION);
 }
 
-TEST(Region, CoversOnlyWhatLiesWhollyInside)
+TEST(Region, ARectangleWithinAnother)
 {
-    TRegion holed(TRect{0, 0, 10, 10});
-    holed.Exclude(TRect{4, 4, 6, 6});
+    const TRect box{0, 0, 10, 10};
     const struct {
         const char* Name;
-        TRegion Region;
-        TRect Rect;
-        bool Covered;
+        TRect Inner, Outer;
+        bool Within;
     } cases[] = {
-        {"inside a rectangle", TRegion(TRect{0, 0, 10, 10}), {2, 2, 8, 8}, true},
-        {"the rectangle itself", TRegion(TRect{0, 0, 10, 10}), {0, 0, 10, 10}, true},
-        {"given upside down", TRegion(TRect{0, 0, 10, 10}), {0, 10, 10, 0}, true},
-        {"one pixel past the right", TRegion(TRect{0, 0, 10, 10}), {0, 0, 11, 10}, false},
-        {"one pixel above", TRegion(TRect{0, 0, 10, 10}), {0, -1, 10, 10}, false},
-        {"overlapping only", TRegion(TRect{0, 0, 10, 10}), {5, 5, 15, 15}, false},
-        {"an empty rectangle", TRegion(), {3, 3, 3, 8}, true},
-        {"in an empty region", TRegion(), {3, 3, 4, 4}, false},
-        {"beside a hole", holed, {0, 0, 10, 4}, true},
-        {"over a hole", holed, {3, 3, 7, 7}, false},
+        {"inside", {2, 2, 8, 8}, box, true},
+        {"the same", box, box, true},
+        {"either upside down", {0, 10, 10, 0}, {10, 0, 0, 10}, true},
+        {"y up, inside", {2, -2, 8, -8}, {0, 0, 10, -10}, true},
+        {"one unit past the right", {0, 0, 11, 10}, box, false},
+        {"one unit above", {0, -1, 10, 10}, box, false},
+        {"y up, one unit below", {0, 0, 10, -11}, {0, 0, 10, -10}, false},
+        {"overlapping only", {5, 5, 15, 15}, box, false},
+        {"around", {-1, -1, 11, 11}, box, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.Region.Covers(c.Rect), c.Covered) << c.Name;
+    for (const auto& c : cases) EXPECT_EQ(RectWithin(c.Inner, c.Outer), c.Within) << c.Name;
 }
 
 TEST(Region, ShapesCompareByTheirPixels)
