@@ -164,7 +164,7 @@ void TQXLabel::DrawCaption(TCanvas& Canvas, TRect& Rect, unsigned Flags)
         // PaintAll runs, the clip is the containers' cut to the content
         // rectangle, so text within that rectangle is cut alike by both and
         // needs no clip of its own: thousands of labels record only text.
-        const std::optional<TRect> extent = layout.Extent();
+        const std::optional<TRect>& extent = layout.Extent();
         if (!extent || (FContainerClip && RectWithin(*extent, GetContentRect()))) {
             layout.Draw();
             return;

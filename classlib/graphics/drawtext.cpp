@@ -215,9 +215,9 @@ TTextLayout::TTextLayout(TDeviceContext& DC, const QString& Text, const TRect& R
             x = Coord(Rect.Left + qint64(FDx) * ((qint64(maxWidth) - w) / 2));
         const int y = Coord(Rect.Top + FDy * (FOffset + qint64(i) * FLineHeight));
         FOrigins.push_back(TPoint{x, y});
-        FExtent.Add(TRect{x, y, Coord(x + qint64(FDx) * w), Coord(y + qint64(FDy) * FLineHeight)});
+        Cover(TRect{x, y, Coord(x + qint64(FDx) * w), Coord(y + qint64(FDy) * FLineHeight)});
         for (int u : FLines[i].Underlined)
-            FExtent.Add(Underline(i, u, fmt));
+            Cover(Underline(i, u, fmt));
     }
 }
 
@@ -233,16 +233,15 @@ TRect TTextLayout::Underline(size_t I, int U, const TTextFormatter& Fmt) const
     return TRect{cx, uy, Coord(cx + qint64(FDx) * cw), Coord(uy + qint64(FDy) * FOnePixel)};
 }
 
-void TTextLayout::TExtent::Add(const TRect& R)
+void TTextLayout::Cover(const TRect& R)
 {
     const TRect n = NormalizeRect(R);
-    if (Empty) {
-        Rect = n;
-        Empty = false;
+    if (!FExtent) {
+        FExtent = n;
         return;
     }
-    Rect = TRect{std::min(Rect.Left, n.Left), std::min(Rect.Top, n.Top), std::max(Rect.Right, n.Right),
-                 std::max(Rect.Bottom, n.Bottom)};
+    TRect& e = *FExtent;
+    e = TRect{std::min(e.Left, n.Left), std::min(e.Top, n.Top), std::max(e.Right, n.Right), std::max(e.Bottom, n.Bottom)};
 }
 
 void TTextLayout::Measured(TRect& Rect) const

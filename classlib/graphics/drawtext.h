@@ -31,10 +31,7 @@ public:
 
     // The logical rectangle, normalised, that the lines' cells (and
     // underlines) cover, before any clipping; nullopt for no text.
-    std::optional<TRect> Extent() const
-    {
-        return FExtent.Empty ? std::nullopt : std::optional<TRect>(FExtent.Rect);
-    }
+    const std::optional<TRect>& Extent() const { return FExtent; }
     // The height of all lines, and DT_CALCRECT's Right and Bottom in Rect.
     int LinesHeight() const { return FTotal; }
     void Measured(TRect& Rect) const;
@@ -44,12 +41,7 @@ public:
 private:
     using TLine = drawtext_detail::TLine;
     TRect Underline(size_t I, int U, const drawtext_detail::TTextFormatter& Fmt) const;
-
-    struct TExtent {
-        TRect Rect;
-        bool Empty = true;
-        void Add(const TRect& R);
-    };
+    void Cover(const TRect& R);
 
     TDeviceContext& FDC;
     TRect FRect;
@@ -64,7 +56,7 @@ private:
     int FWidest = 0;
     int FOffset = 0;
     int FOnePixel = 1;
-    TExtent FExtent;
+    std::optional<TRect> FExtent;
 };
 
 // Draws Text into Rect with the DT_ flags and returns the height of the
