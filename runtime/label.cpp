@@ -158,12 +158,11 @@ void TQXLabel::DrawCaption(TCanvas& Canvas, TRect& Rect, unsigned Flags)
     if (FTextAngle == 0) {
         Canvas.RequiredState(TCanvas::csFontValid | TCanvas::csBrushValid);
         TTextLayout layout(dc, text, Rect, format);
-        // The text shows where it is laid out, also beyond the element's own
-        // box, but never beyond the boxes of the containers that hold it: a
-        // panel's rows that fit no column stay hidden below it. While
-        // PaintAll runs, the clip is the containers' cut to the content
-        // rectangle, so text within that rectangle is cut alike by both and
-        // needs no clip of its own: thousands of labels record only text.
+        // While PaintAll runs the clip is the containers' cut to the content
+        // rectangle: text within that rectangle is cut alike by both and
+        // needs no clip of its own, so thousands of labels record only their
+        // text. Text laid out past it gets its containers' clip, never none:
+        // a panel's rows that fit no column stay hidden below it.
         const std::optional<TRect>& extent = layout.Extent();
         if (!extent || (FContainerClip && RectWithin(*extent, GetContentRect()))) {
             layout.Draw();
