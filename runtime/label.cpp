@@ -6,6 +6,8 @@
 #include "classlib/graphics/drawtext.h"
 #include "classlib/graphics/font.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 #include <numbers>
 
@@ -154,21 +156,23 @@ void TQXLabel::DrawCaption(TCanvas& Canvas, TRect& Rect, unsigned Flags)
     }
     TDeviceContext& dc = Canvas.DC();
     if (FTextAngle == 0) {
-        // The text shows where it is laid out, also beyond the element's own
-        // box, but never beyond the boxes of the containers that hold it: a
-        // panel's rows that fit no column stay hidden below it.
+        Canvas.RequiredState(TCanvas::csFontValid | TCanvas::csBrushValid);
+        TTextLayout layout(dc, text, Rect, format);
+        // While PaintAll runs the clip is the containers' cut to the content
+        // rectangle: text within that rectangle is cut alike by both and
+        // needs no clip of its own, so thousands of labels record only their
+        // text. Text laid out past it gets its containers' clip, never none:
+        // a panel's rows that fit no column stay hidden below it.
+        const std::optional<TRect>& extent = layout.Extent();
+        if (!extent || (FContainerClip && RectWithin(*extent, GetContentRect()))) {
+            layout.Draw();
+            return;
+        }
         const int level = dc.SaveDC();
         const std::optional<TRegion>* outer = FContainerClip;
+        const auto restore = qScopeGuard([&] { dc.RestoreDC(level); });
         dc.ExtSelectClipRgn(outer && *outer ? &**outer : nullptr, RGN_COPY);
-        try {
-            DrawText(Canvas, text, Rect, format);
-        } catch (...) {
-            dc.RestoreDC(level);
-            Canvas.Refresh();
-            throw;
-        }
-        dc.RestoreDC(level);
-        Canvas.Refresh();
+        layout.Draw();
         return;
     }
     TRect m{0, 0, 0, 0};

@@ -6,6 +6,7 @@
 
 #include "classlib/core/sysutils.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -16,10 +17,17 @@ namespace classlib {
 // How many characters of quoted text a message shows before it cuts.
 inline constexpr int MaxQuotedText = 64;
 
-// Text as a message may quote it: control and other non-printable
-// characters as \n, \r, \t or \xNN / \u{NNNN}; more than MaxLength
+// Text as a message may quote it: a backslash doubled; control and other
+// non-printable characters as \n, \r, \t or \xNN / \u{NNNN}; a byte that
+// was not UTF-8 (as TextFromUtf8 keeps it) as \xNN; more than MaxLength
 // characters are cut to fewer and end in an ellipsis.
 QString PrintableText(QStringView Text, int MaxLength = MaxQuotedText);
+
+// A file's text, read as UTF-8. The bytes are checked before they are
+// decoded: each byte that is not part of a well-formed sequence is kept,
+// as the unpaired surrogate U+DC00 + byte (U+DC80..U+DCFF), rather than
+// lost in a replacement character, so a message can show which it was.
+QString TextFromUtf8(QByteArrayView Bytes);
 
 // Adds the file to the message of an error raised while reading it,
 // unless the message names it already.

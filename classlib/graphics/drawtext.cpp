@@ -18,6 +18,10 @@ int Coord(qint64 V)
     return int(std::clamp<qint64>(V, -(qint64(1) << 30), qint64(1) << 30));
 }
 
+} // namespace
+
+namespace drawtext_detail {
+
 struct TLine {
     QString Text;
     std::vector<int> Underlined;  // indexes into Text
@@ -110,6 +114,13 @@ private:
     int FTabWidth = 1;
 };
 
+} // namespace drawtext_detail
+
+using drawtext_detail::TLine;
+using drawtext_detail::TTextFormatter;
+
+namespace {
+
 // Removes prefix ampersands, remembering which characters they mark.
 TLine StripPrefixes(const QString& S)
 {
@@ -157,88 +168,126 @@ std::vector<TLine> SplitParagraphs(const QString& Text, bool SingleLine)
 
 } // namespace
 
-int DrawText(TDeviceContext& DC, const QString& Text, TRect& Rect, unsigned Format)
+TTextLayout::TTextLayout(TDeviceContext& DC, const QString& Text, const TRect& Rect, unsigned Format)
+    : FDC(DC), FRect(Rect), FFormat(Format)
 {
-    if (Text.isEmpty()) {
-        if (Format & DT_CALCRECT) {
-            Rect.Right = Rect.Left;
-            Rect.Bottom = Rect.Top;
-        }
-        return 0;
-    }
+    if (Text.isEmpty())
+        return;
     const bool single = Format & DT_SINGLELINE;
-    TTextFormatter fmt(DC, Format);
+    const TTextFormatter fmt(DC, Format);
     const int maxWidth = Coord(std::abs(qint64(Rect.Right) - Rect.Left));
 
-    std::vector<TLine> lines = SplitParagraphs(Text, single);
+    FLines = SplitParagraphs(Text, single);
     if (!(Format & DT_NOPREFIX))
-        for (TLine& para : lines)
+        for (TLine& para : FLines)
             para = StripPrefixes(para.Text);
     if ((Format & DT_WORDBREAK) && !single) {
         std::vector<TLine> broken;
-        for (const TLine& para : lines)
+        for (const TLine& para : FLines)
             fmt.Break(para, maxWidth, broken);
-        lines = std::move(broken);
+        FLines = std::move(broken);
     }
 
-    const TTextMetric tm = DC.GetTextMetrics();
-    const qint64 lineHeight = tm.Height + ((Format & DT_EXTERNALLEADING) ? tm.ExternalLeading : 0);
-    const int dx = DC.ScaleX() < 0 ? -1 : 1;  // logical steps rightwards on the device
-    const int dy = DC.ScaleY() < 0 ? -1 : 1;  // and downwards
-    const int total = Coord(lineHeight * qint64(lines.size()));
+    FMetric = DC.GetTextMetrics();
+    FLineHeight = FMetric.Height + ((Format & DT_EXTERNALLEADING) ? FMetric.ExternalLeading : 0);
+    FDx = DC.ScaleX() < 0 ? -1 : 1;
+    FDy = DC.ScaleY() < 0 ? -1 : 1;
+    FTotal = Coord(FLineHeight * qint64(FLines.size()));
 
-    QVarLengthArray<int, 8> widths;
-    widths.reserve(qsizetype(lines.size()));
-    int widest = 0;
-    for (const TLine& l : lines) {
-        widths.push_back(fmt.Width(l.Text));
-        widest = std::max(widest, widths.back());
+    FWidths.reserve(qsizetype(FLines.size()));
+    for (const TLine& l : FLines) {
+        FWidths.push_back(fmt.Width(l.Text));
+        FWidest = std::max(FWidest, FWidths.back());
     }
-
-    int offset = 0;
     if (single && (Format & (DT_VCENTER | DT_BOTTOM))) {
-        const qint64 space = std::abs(qint64(Rect.Bottom) - Rect.Top) - total;
-        offset = Coord((Format & DT_BOTTOM) ? space : space / 2);
+        const qint64 space = std::abs(qint64(Rect.Bottom) - Rect.Top) - FTotal;
+        FOffset = Coord((Format & DT_BOTTOM) ? space : space / 2);
     }
+    FOnePixel = int(std::clamp(std::nearbyint(1.0 / std::fabs(DC.ScaleY())), 1.0, 1e6));
 
-    if (Format & DT_CALCRECT) {
-        Rect.Right = Coord(Rect.Left + qint64(dx) * widest);
-        Rect.Bottom = Coord(Rect.Top + qint64(dy) * total);
-        return total;
-    }
-
-    const unsigned oldAlign = DC.SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    const unsigned options = (Format & DT_NOCLIP) ? 0u : unsigned(ETO_CLIPPED);
-    const int onePixel = int(std::clamp(std::nearbyint(1.0 / std::fabs(DC.ScaleY())), 1.0, 1e6));
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const TLine& l = lines[i];
-        const int w = widths[i];
+    FOrigins.reserve(qsizetype(FLines.size()));
+    for (size_t i = 0; i < FLines.size(); ++i) {
+        const int w = FWidths[qsizetype(i)];
         int x = Rect.Left;
         if (Format & DT_RIGHT)
-            x = Coord(Rect.Right - qint64(dx) * w);
+            x = Coord(Rect.Right - qint64(FDx) * w);
         else if (Format & DT_CENTER)
-            x = Coord(Rect.Left + qint64(dx) * ((qint64(maxWidth) - w) / 2));
-        const int y = Coord(Rect.Top + dy * (offset + qint64(i) * lineHeight));
-        if ((Format & DT_EXPANDTABS) && l.Text.contains(QLatin1Char('\t'))) {
+            x = Coord(Rect.Left + qint64(FDx) * ((qint64(maxWidth) - w) / 2));
+        const int y = Coord(Rect.Top + FDy * (FOffset + qint64(i) * FLineHeight));
+        FOrigins.push_back(TPoint{x, y});
+        Cover(TRect{x, y, Coord(x + qint64(FDx) * w), Coord(y + qint64(FDy) * FLineHeight)});
+        for (int u : FLines[i].Underlined)
+            Cover(Underline(i, u, fmt));
+    }
+}
+
+TTextLayout::~TTextLayout() = default;
+
+TRect TTextLayout::Underline(size_t I, int U, const TTextFormatter& Fmt) const
+{
+    const TLine& l = FLines[I];
+    const TPoint at = FOrigins[qsizetype(I)];
+    const int cx = Coord(at.X + qint64(FDx) * Fmt.Width(l.Text.left(U)));
+    const int cw = Fmt.Width(l.Text.mid(U, 1));
+    const int uy = Coord(at.Y + qint64(FDy) * (qint64(FMetric.Ascent) + FOnePixel));
+    return TRect{cx, uy, Coord(cx + qint64(FDx) * cw), Coord(uy + qint64(FDy) * FOnePixel)};
+}
+
+void TTextLayout::Cover(const TRect& R)
+{
+    const TRect n = NormalizeRect(R);
+    if (!FExtent) {
+        FExtent = n;
+        return;
+    }
+    TRect& e = *FExtent;
+    e = TRect{std::min(e.Left, n.Left), std::min(e.Top, n.Top), std::max(e.Right, n.Right), std::max(e.Bottom, n.Bottom)};
+}
+
+void TTextLayout::Measured(TRect& Rect) const
+{
+    Rect.Right = Coord(Rect.Left + qint64(FDx) * FWidest);
+    Rect.Bottom = Coord(Rect.Top + qint64(FDy) * FTotal);
+}
+
+int TTextLayout::Draw()
+{
+    if (FLines.empty())
+        return 0;
+    TDeviceContext& dc = FDC;
+    const TTextFormatter fmt(dc, FFormat);
+    const unsigned oldAlign = dc.SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    const unsigned options = (FFormat & DT_NOCLIP) ? 0u : unsigned(ETO_CLIPPED);
+    for (size_t i = 0; i < FLines.size(); ++i) {
+        const TLine& l = FLines[i];
+        const auto [x, y] = FOrigins[qsizetype(i)];
+        if ((FFormat & DT_EXPANDTABS) && l.Text.contains(QLatin1Char('\t'))) {
             const QStringList parts = l.Text.split(QLatin1Char('\t'));
             QString done;
             for (qsizetype k = 0; k < parts.size(); ++k) {
-                DC.ExtTextOut(Coord(x + qint64(dx) * fmt.Width(done)), y, options, &Rect, parts[k]);
+                dc.ExtTextOut(Coord(x + qint64(FDx) * fmt.Width(done)), y, options, &FRect, parts[k]);
                 done += parts[k] + QLatin1Char('\t');
             }
         } else {
-            DC.ExtTextOut(x, y, options, &Rect, l.Text);
+            dc.ExtTextOut(x, y, options, &FRect, l.Text);
         }
         for (int u : l.Underlined) {
-            const int cx = Coord(x + qint64(dx) * fmt.Width(l.Text.left(u)));
-            const int cw = fmt.Width(l.Text.mid(u, 1));
-            const int uy = Coord(y + qint64(dy) * (qint64(tm.Ascent) + onePixel));
-            const TLogBrush ink{BS_SOLID, DC.State().TextColor, 0};
-            DC.FillRect(TRect{cx, uy, Coord(cx + qint64(dx) * cw), Coord(uy + qint64(dy) * onePixel)}, ink);
+            const TLogBrush ink{BS_SOLID, dc.State().TextColor, 0};
+            dc.FillRect(Underline(i, u, fmt), ink);
         }
     }
-    DC.SetTextAlign(oldAlign);
-    return offset + total;
+    dc.SetTextAlign(oldAlign);
+    return FOffset + FTotal;
+}
+
+int DrawText(TDeviceContext& DC, const QString& Text, TRect& Rect, unsigned Format)
+{
+    TTextLayout layout(DC, Text, Rect, Format);
+    if (Format & DT_CALCRECT) {
+        layout.Measured(Rect);
+        return layout.LinesHeight();
+    }
+    return layout.Draw();
 }
 
 int DrawText(TCanvas& Canvas, const QString& Text, TRect& Rect, unsigned Format)

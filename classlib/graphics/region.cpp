@@ -12,6 +12,12 @@ TRect NormalizeRect(const TRect& R)
             std::max(R.Top, R.Bottom)};
 }
 
+bool RectWithin(const TRect& Inner, const TRect& Outer)
+{
+    const TRect i = NormalizeRect(Inner), o = NormalizeRect(Outer);
+    return i.Left >= o.Left && i.Top >= o.Top && i.Right <= o.Right && i.Bottom <= o.Bottom;
+}
+
 namespace {
 // Regions stay within +-2^28 pixels, so that no width overflows.
 constexpr int RegionLimit = 1 << 28;

@@ -50,5 +50,7 @@ private:
 
 // Left < Right and Top < Bottom, by swapping.
 TRect NormalizeRect(const TRect& R);
+// Whether Inner lies within Outer (edges may meet), each normalised first.
+bool RectWithin(const TRect& Inner, const TRect& Outer);
 
 } // namespace classlib

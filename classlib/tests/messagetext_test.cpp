@@ -26,7 +26,15 @@ TEST(MessageText, EscapesWhatDoesNotPrintAndCutsWhatIsLong)
         {QString(QChar(0x85)) + "z", 64, QStringLiteral("\\x85z")},
         {"evil" + rtl + "fdp.exe", 64, QStringLiteral("evil\\u{202E}fdp.exe")},
         {QString::fromUcs4(&clef, 1), 64, QString::fromUcs4(&clef, 1)},
-        {QString(QChar(0xD800)) + "a", 64, QString(QChar(0xFFFD)) + "a"},
+        // A half of a surrogate pair is escaped as any character that
+        // does not print.
+        {QString(QChar(0xD800)) + "a", 64, QStringLiteral("\\u{D800}a")},
+        {QString(QChar(0xDFFF)), 64, QStringLiteral("\\u{DFFF}")},
+        // A backslash is doubled, so an escape reads back one way only.
+        {QStringLiteral("C:\\temp"), 64, QStringLiteral("C:\\\\temp")},
+        {QStringLiteral("\\x01"), 64, QStringLiteral("\\\\x01")},
+        {QStringLiteral("\\\\"), 64, QStringLiteral("\\\\\\\\")},
+        {QStringLiteral("abc\\"), 4, QStringLiteral("abc\u2026")},
         {"abcde", 5, "abcde"},
         {"abcdef", 5, QStringLiteral("abcd\u2026")},
         // An escape is never cut in half.
@@ -34,6 +42,43 @@ TEST(MessageText, EscapesWhatDoesNotPrintAndCutsWhatIsLong)
         {QString(200, u'n'), 64, QString(63, u'n') + QChar(0x2026)},
     };
     for (const auto& c : cases) EXPECT_EQ(PrintableText(c.in, c.max), c.want) << qPrintable(c.in);
+}
+
+// Text from a file is checked before it is decoded: each byte that is not
+// UTF-8 shows as itself, never as a replacement character.
+TEST(MessageText, BytesThatAreNotUtf8ShowAsThemselves)
+{
+    const struct {
+        const char* Case;
+        QByteArray Bytes;
+        QString Shown;
+    } cases[] = {
+        {"plain", "Label1=TQXGetText", "Label1=TQXGetText"},
+        {"empty", "", ""},
+        {"two, three and four bytes", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80",
+         QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80")},
+        {"a NUL", QByteArray("a\0b", 3), "a\\x00b"},
+        {"a continuation byte alone", "a\x80z", "a\\x80z"},
+        {"a lead byte without its continuation", "\xC3(", "\\xC3("},
+        {"cut short at the end", "ab\xE2\x82", "ab\\xE2\\x82"},
+        {"cut short before a good one", "\xF0\x9F\xC3\xA9", QString::fromUtf8("\\xF0\\x9F\xC3\xA9")},
+        {"overlong", "\xC0\xAF\xE0\x80\xAF", "\\xC0\\xAF\\xE0\\x80\\xAF"},
+        {"a surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+        {"never a lead byte", "\xF5\xFE\xFF", "\\xF5\\xFE\\xFF"},
+        {"a Windows-1252 text", "Caf\xE9 \x80" "5", "Caf\\xE9 \\x805"},
+        {"with a backslash", "a\\\xFF", "a\\\\\\xFF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        const QString text = TextFromUtf8(c.Bytes);
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+        EXPECT_EQ(PrintableText(text, 200), c.Shown);
+    }
+    // Well-formed text decodes as UTF-8 does; a bad byte stays that byte.
+    EXPECT_EQ(TextFromUtf8("\xE2\x82\xAC"), QString::fromUtf8("\xE2\x82\xAC"));
+    EXPECT_EQ(TextFromUtf8("\xED\x9F\xBF"), QString(QChar(0xD7FF)));  // just below the surrogates
+    EXPECT_EQ(TextFromUtf8("x\xFF"), QStringLiteral("x") + QChar(0xDCFF));
 }
 
 TEST(MessageText, AReadingErrorNamesItsFileOnce)

@@ -72,7 +72,7 @@ TFormFileParts SplitFormFile(const QByteArray& Bytes)
     if (qint64(n) > MaxMethodListBytes || qint64(n) > remaining) Fail("Form file method list is damaged");
     TFormFileParts parts;
     const QByteArray list = Bytes.mid(HeaderBytes, n);
-    if (!list.isEmpty()) parts.Methods = QString::fromUtf8(list).split(QLatin1Char('\n'));
+    if (!list.isEmpty()) parts.Methods = TextFromUtf8(list).split(QLatin1Char('\n'));
     parts.Stream = Bytes.mid(HeaderBytes + n);
     if (parts.Stream.isEmpty()) Fail("Form file holds no form");
     return parts;

@@ -24,6 +24,7 @@
 #include "classlib/system/printers.h"
 #include "classlib/controls/treeview.h"
 #include "classlib/core/classregistry.h"
+#include "classlib/core/messagetext.h"
 #include "classlib/graphics/metafile.h"
 #include "classlib/graphics/metafiletexts.h"
 #include "classlib/core/streams.h"
@@ -105,7 +106,7 @@ TModalResult AnswerOf(const QString& Word)
     static const QMap<QString, TModalResult> answers = {
         {"ok", mrOk}, {"cancel", mrCancel}, {"yes", mrYes}, {"no", mrNo}, {"abort", mrAbort}};
     const auto it = answers.constFind(Word.toLower());
-    if (it == answers.constEnd()) Fail(QStringLiteral("Unknown answer %1").arg(Word));
+    if (it == answers.constEnd()) Fail(QStringLiteral("Unknown answer %1").arg(PrintableText(Word)));
     return *it;
 }
 
@@ -394,7 +395,7 @@ private:
         } else if (C == "key") {
             Need(A, 1);
             const QKeySequence seq(A[0]);
-            if (seq.isEmpty()) Fail(QStringLiteral("Unknown key %1").arg(A[0]));
+            if (seq.isEmpty()) Fail(QStringLiteral("Unknown key %1").arg(PrintableText(A[0])));
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : ModalForm()->Widget();
             QTest::keyClick(target, Qt::Key(seq[0].key()), seq[0].keyboardModifiers());
         } else if (C == "save") {
@@ -435,7 +436,7 @@ private:
             FExpectedFailure = A.join(u' ');
             return;
         } else {
-            Fail(QStringLiteral("Unknown command %1").arg(C));
+            Fail(QStringLiteral("Unknown command %1").arg(PrintableText(C)));
         }
     }
 
@@ -447,7 +448,7 @@ private:
         else if (Op == "!=") ok = actual != Expected;
         else if (Op == "contains") ok = actual.contains(Expected);
         else if (Op == "!contains") ok = !actual.contains(Expected);
-        else Fail(QStringLiteral("Unknown operator %1").arg(Op));
+        else Fail(QStringLiteral("Unknown operator %1").arg(PrintableText(Op)));
         if (!ok) Report(QStringLiteral("assert %1 %2 \"%3\": it is \"%4\"").arg(ProbeName, Op, Expected, actual));
     }
 
@@ -580,7 +581,7 @@ private:
         if (const QString name = Argument(P, "saved"); !name.isEmpty()) return SavedComponents(name);
         if (const QString name = Argument(P, "file"); !name.isEmpty())
             return QString::fromLatin1(QCryptographicHash::hash(ReadWholeFile(name), QCryptographicHash::Md5).toHex());
-        Fail(QStringLiteral("Unknown probe %1").arg(P));
+        Fail(QStringLiteral("Unknown probe %1").arg(PrintableText(P)));
     }
 
     // The names of the components a saved form holds, read back as Run
@@ -661,7 +662,7 @@ int RunScript(THostMainWindow& Main, const QString& FileName)
         std::fprintf(stderr, "%s: cannot open the script\n", qPrintable(FileName));
         return 1;
     }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList lines = TextFromUtf8(file.readAll()).split(u'\n');
     return RunScriptText(Main, lines, FileName);
 }
 

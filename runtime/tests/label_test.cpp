@@ -10,6 +10,8 @@
 #include "classlib/graphics/canvas.h"
 #include "classlib/graphics/drawtext.h"
 #include "classlib/graphics/font.h"
+#include "classlib/graphics/metafile.h"
+#include "classlib/graphics/metafiledc.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,92 @@ TEST_F(LabelLayout, UnrotatedTextIgnoresTheElementClipButNotItsContainers)
     ASSERT_TRUE(texts[0]->Clip.has_value());
     EXPECT_EQ(texts[0]->Clip->Rects(), container->Rects());
     EXPECT_EQ(dc.State().Clip->Bounds(), (TRect{0, 0, 1500, 600}));  // its own box, cut by the container
+}
+
+// A label painted as its container paints it, inside the container's clip,
+// into a recording of its own: what the label records and no more.
+struct TLabelRecording {
+    QByteArray Emf;
+    int SaveDC = 0;
+    int SelectClip = 0;
+};
+
+TLabelRecording RecordLabel(TQXLabel& Label, const TRect& Container)
+{
+    TLabelRecording out;
+    {
+        TMetafileDC dc(TRect{});
+        dc.SetMapMode(MM_HIMETRIC);
+        dc.IntersectClipRect(Container);
+        TCanvas canvas(&dc);
+        Label.PaintAll(canvas);
+        out.Emf = dc.Finish();
+    }
+    EnumEnhMetaFile(out.Emf, [&](const emf::TEmfRecord& r) {
+        out.SaveDC += r.Type() == emf::EMR_SAVEDC;
+        out.SelectClip += r.Type() == emf::EMR_EXTSELECTCLIPRGN;
+        return true;
+    });
+    return out;
+}
+
+// Text that lies within the label's own clip needs no clip of its own: a
+// page of thousands of labels would record a region for each. Text that
+// reaches out gets its containers' clip.
+TEST(LabelClip, OnlyTextReachingPastItsOwnClipRecordsItsContainersClip)
+{
+    const QString text = QStringLiteral("Customer 1234");
+    auto newLabel = [] {
+        auto label = std::make_unique<TQXLabel>(nullptr);
+        label->QXFont()->SetName(QStringLiteral("Liberation Sans"));
+        label->QXFont()->SetHeight(-13);
+        label->Loaded();
+        return label;
+    };
+    // The text's size as a page's recording measures it.
+    TMetafileDC measuring(TRect{});
+    measuring.SetMapMode(MM_HIMETRIC);
+    TCanvas measure(&measuring);
+    measure.Font()->Assign(newLabel()->QXFont());
+    TRect m{0, 0, 0, 0};
+    DrawText(measure, text, m, DT_CALCRECT | DT_NOPREFIX);
+    const int tw = m.Right - m.Left, th = m.Top - m.Bottom;
+    ASSERT_GT(tw, 1000);
+    ASSERT_GT(th, 300);
+
+    const struct {
+        const char* Name;
+        QString Caption;
+        int Width, Height;
+        TAlignment Alignment;
+        bool WordWrap;
+        bool Clipped;
+    } cases[] = {
+        {"inside, left", text, tw + 500, th + 100, taLeftJustify, false, false},
+        {"inside, right", text, tw + 500, th + 100, taRightJustify, false, false},
+        {"inside, centred", text, tw + 500, th + 100, taCenter, false, false},
+        {"exactly its box", text, tw, th, taLeftJustify, false, false},
+        {"wrapped within its box", text, tw - 100, 2 * th, taLeftJustify, true, false},
+        {"no text", QString(), 100, 100, taLeftJustify, false, false},
+        {"past the right edge", text, tw - 500, th, taLeftJustify, false, true},
+        {"right aligned, past the left edge", text, tw - 500, th, taRightJustify, false, true},
+        {"centred, past both edges", text, tw - 500, th, taCenter, false, true},
+        {"past the bottom", text, tw, th - 100, taLeftJustify, false, true},
+        {"wrapped below its box", text, tw - 100, th, taLeftJustify, true, true},
+    };
+    const TRect container{-1000, 1000, 20000, -5000};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto label = newLabel();
+        label->SetBounds(0, 0, c.Width, c.Height);
+        label->SetCaption(c.Caption);
+        label->SetAlignment(c.Alignment);
+        label->SetWordWrap(c.WordWrap);
+        const TLabelRecording rec = RecordLabel(*label, container);
+        EXPECT_EQ(PageTexts(rec.Emf).join(u' '), c.Caption);
+        EXPECT_EQ(rec.SaveDC, c.Clipped ? 1 : 0);
+        EXPECT_EQ(rec.SelectClip, c.Clipped ? 1 : 0);
+    }
 }
 
 TEST_F(LabelLayout, WordWrapBreaksWithinTheContentWidth)

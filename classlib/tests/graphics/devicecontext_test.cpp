@@ -200,6 +200,27 @@ TEST(Region, CombineModes)
     EXPECT_EQ(TRegion().Complexity(), NULLREGION);
 }
 
+TEST(Region, ARectangleWithinAnother)
+{
+    const TRect box{0, 0, 10, 10};
+    const struct {
+        const char* Name;
+        TRect Inner, Outer;
+        bool Within;
+    } cases[] = {
+        {"inside", {2, 2, 8, 8}, box, true},
+        {"the same", box, box, true},
+        {"either upside down", {0, 10, 10, 0}, {10, 0, 0, 10}, true},
+        {"y up, inside", {2, -2, 8, -8}, {0, 0, 10, -10}, true},
+        {"one unit past the right", {0, 0, 11, 10}, box, false},
+        {"one unit above", {0, -1, 10, 10}, box, false},
+        {"y up, one unit below", {0, 0, 10, -11}, {0, 0, 10, -10}, false},
+        {"overlapping only", {5, 5, 15, 15}, box, false},
+        {"around", {-1, -1, 11, 11}, box, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RectWithin(c.Inner, c.Outer), c.Within) << c.Name;
+}
+
 TEST(Region, ShapesCompareByTheirPixels)
 {
     // However a region was reached, equal pixels compare equal: a restore

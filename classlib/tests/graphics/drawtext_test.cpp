@@ -9,6 +9,7 @@
 
 #include <limits>
 #include <numeric>
+#include <optional>
 
 using namespace classlib;
 using namespace classlib::test;
@@ -160,6 +161,50 @@ TEST_F(DrawTextTest, VerticalCentreAndBottomOfASingleLine)
     const TRect ink = InkBounds(img);
     EXPECT_GT(ink.Top, 100 - h - 1);
     EXPECT_LE(ink.Bottom, 100);
+}
+
+// Where the text lands is known before it is drawn, and it is drawn there.
+TEST_F(DrawTextTest, TheLayoutKnowsWhereTheTextLandsBeforeItIsDrawn)
+{
+    const int h = LineH();
+    const int one = W("one"), two = W("two"), three = W("three");
+    const struct {
+        const char* Name;
+        const char* Text;
+        unsigned Flags;
+        std::optional<TRect> Extent;
+        int Width = 190;
+    } cases[] = {
+        {"left", "one", DT_LEFT, TRect{10, 20, 10 + one, 20 + h}},
+        {"right", "one", DT_RIGHT, TRect{200 - one, 20, 200, 20 + h}},
+        {"centred", "one", DT_CENTER, TRect{10 + (190 - one) / 2, 20, 10 + (190 - one) / 2 + one, 20 + h}},
+        {"lines of their own", "one\ntwo three", DT_LEFT, TRect{10, 20, 10 + W("two three"), 20 + 2 * h}},
+        {"right-aligned lines", "three\none", DT_RIGHT, TRect{200 - three, 20, 200, 20 + 2 * h}},
+        {"wider than the rectangle", "one two three one two three one two three", DT_LEFT,
+         TRect{10, 20, 10 + W("one two three one two three one two three"), 20 + h}},
+        {"broken at words, below the rectangle", "one two one two one two one two one two", DT_WORDBREAK,
+         TRect{10, 20, 10 + W("one two"), 20 + 5 * h}, W("one two")},
+        {"centred vertically", "two", DT_SINGLELINE | DT_VCENTER, TRect{10, 20 + (80 - h) / 2, 10 + two, 20 + (80 - h) / 2 + h}},
+        {"at the bottom", "two", DT_SINGLELINE | DT_BOTTOM, TRect{10, 100 - h, 10 + two, 100}},
+        {"no text", "", DT_LEFT, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TRect r{10, 20, 10 + c.Width, 100};
+        const QString text = QString::fromUtf8(c.Text);
+        TTextLayout layout(dc, text, r, c.Flags);
+        ASSERT_EQ(layout.Extent().has_value(), c.Extent.has_value());
+        if (c.Extent) {
+            EXPECT_EQ(*layout.Extent(), *c.Extent);
+        }
+        TRect drawn = r;
+        EXPECT_EQ(layout.Draw(), DrawText(dc, text, drawn, c.Flags));
+    }
+    // An underlined letter's line counts too, where it hangs below the cell.
+    TTextLayout prefixed(dc, QStringLiteral("&g"), TRect{10, 20, 200, 100}, DT_LEFT);
+    ASSERT_TRUE(prefixed.Extent());
+    EXPECT_EQ(prefixed.Extent()->Top, 20);
+    EXPECT_GE(prefixed.Extent()->Bottom, 20 + h);
 }
 
 TEST_F(DrawTextTest, ClipsToTheRectangleUnlessAskedNotTo)

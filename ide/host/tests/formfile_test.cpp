@@ -130,6 +130,39 @@ TEST(FormFile, DamagedFilesAreRefusedWithTheirMessage)
     EXPECT_THROW(CheckFormFile(good.left(good.size() - 3)), Exception);
 }
 
+// A method list is UTF-8: a byte that is not shows as itself in the message
+// that refuses the line.
+TEST(FormFile, AMethodLineWithBytesThatAreNotUtf8IsRefusedShowingThem)
+{
+    const QByteArray stream = SplitFormFile(SavedForm()).Stream;
+    auto withList = [&](const QByteArray& List) {
+        QByteArray b("QXHF\x01", 5);
+        for (int i = 0; i < 4; ++i) b.append(char((List.size() >> (8 * i)) & 0xFF));
+        return b + List + stream;
+    };
+    const struct {
+        const char* Case;
+        QByteArray List;
+        QString Error;
+    } cases[] = {
+        {"a byte of another code page", "Report\xE9Starts=TQXBeforeReport",
+         "Invalid method line: Report\\xE9Starts=TQXBeforeReport"},
+        {"in the type", "ReportStarts=TQXBefore\xFFReport", "Invalid method line: ReportStarts=TQXBefore\\xFFReport"},
+        {"a character cut short at the end", "ReportStarts=TQXBeforeReport\n\xE2\x82",
+         "Invalid method line: \\xE2\\x82"},
+        {"beside a backslash", "A\\\x80=TQXGetText", "Invalid method line: A\\\\\\x80=TQXGetText"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        try {
+            CheckFormFile(withList(c.List));
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& E) {
+            EXPECT_EQ(E.Message, c.Error);
+        }
+    }
+}
+
 TEST(FormFile, AClassOffThePaletteIsRefused)
 {
     QByteArray bytes = SavedForm();
