@@ -1,6 +1,7 @@
 #include "classlib/controls/form.h"
 
 #include "classlib/controls/application.h"
+#include "classlib/controls/framebuttons.h"
 #include "classlib/controls/menus.h"
 #include "classlib/controls/mouse.h"
 #include "classlib/controls/screen.h"
@@ -666,6 +667,10 @@ void TForm::ApplyWindowFlags()
     }
     if (FFormStyle == fsStayOnTop && (flags & Qt::WindowType_Mask) != Qt::Tool)
         flags |= Qt::WindowStaysOnTopHint;
+    // A tool window's frame has a close box only, whatever the window
+    // manager. One that does not stay on top keeps the frame of any window:
+    // a window manager keeps a bar above every window of its program.
+    SetCloseBoxOnly(w, (flags & Qt::WindowType_Mask) == Qt::Tool);
     // A tool window serves the active window: its hints show meanwhile.
     w->setAttribute(Qt::WA_AlwaysShowToolTips, (flags & Qt::WindowType_Mask) == Qt::Tool);
     if (flags == w->windowFlags())
