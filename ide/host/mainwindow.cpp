@@ -72,6 +72,9 @@ THostMainWindow::THostMainWindow(TComponent* AOwner, const QString& PackageName)
 {
     SetName("HostMainWindow");
     SetBounds(10, 10, 520, 300);
+    // The environment's main window, which the package's windows belong to.
+    if (!Application()->MainForm())
+        Application()->SetMainForm(this);
     // The components' pictures, for the palette and for the stand-ins of
     // the form's non-visual components.
     runtime::RegisterComponentGlyphs();
