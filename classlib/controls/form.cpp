@@ -485,6 +485,8 @@ TModalResult TForm::ShowModal()
     };
     // Gone on the way out, once the form is hidden again.
     const TActivationKeeper keeper;
+    // Kept by the window system with the window it opens from.
+    const TDialogOwner owner(w);
     // The form may be freed while it runs (by a handler or the script).
     const std::shared_ptr<bool> alive = FAlive;
     TModalResult answer = mrCancel;

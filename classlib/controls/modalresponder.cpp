@@ -12,6 +12,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +42,7 @@ TModalResult CautiousAnswer(const TModalRequest& Request)
 
 TModalResult ShowMessageBox(const TModalRequest& Request)
 {
-    QMessageBox box;
+    QMessageBox box(ModalOwner());
     // As a message box has: a close box, no minimise or maximise button.
     SetCloseBoxOnly(&box, true);
     box.setWindowTitle(Request.Caption.isEmpty() ? Application()->Title() : Request.Caption);
@@ -104,7 +105,7 @@ TModalResult ShowColorDialog(TModalRequest& Request)
     OfferCustomColors(Request.CustomColors);
     const TColorRef rgb = ColorToRGB(Request.Color);
     const QColor chosen = QColorDialog::getColor(QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)),
-                                                 nullptr, Request.Caption);
+                                                 ModalOwner(), Request.Caption);
     if (!chosen.isValid())
         return mrCancel;
     Request.Color = MakeColor(RGB(chosen.red(), chosen.green(), chosen.blue()));
@@ -121,7 +122,7 @@ TModalResult ShowFontDialog(TModalRequest& Request)
     start.setUnderline(font.Style().Contains(fsUnderline));
     start.setStrikeOut(font.Style().Contains(fsStrikeOut));
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, start, nullptr, Request.Caption);
+    const QFont chosen = QFontDialog::getFont(&ok, start, ModalOwner(), Request.Caption);
     if (!ok)
         return mrCancel;
     TFontStyles style;
@@ -156,7 +157,7 @@ QStringList QtFilters(const QString& Filter)
 TModalResult ShowFileDialog(TModalRequest& Request)
 {
     const bool save = Request.Kind == TModalKind::SaveFile;
-    QFileDialog dialog(nullptr, Request.Caption, Request.InitialDir);
+    QFileDialog dialog(ModalOwner(), Request.Caption, Request.InitialDir);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The dialog component asks about overwriting, in the same words
@@ -180,7 +181,7 @@ TModalResult ShowFileDialog(TModalRequest& Request)
 
 TModalResult ShowPrintDialog(TModalRequest& Request)
 {
-    TPrintSetupDialog dialog(Request);
+    TPrintSetupDialog dialog(Request, ModalOwner());
     if (dialog.exec() != QDialog::Accepted) return mrCancel;
     dialog.Apply(Request);
     return mrOk;
@@ -246,6 +247,61 @@ TActivationKeeper::~TActivationKeeper()
     // Whatever the window system activated when the dialog went.
     if (FWindow && FWindow->isVisible() && QApplication::activeWindow() != FWindow)
         FWindow->activateWindow();
+}
+
+QWidget* ModalOwner(const QWidget* Dialog)
+{
+    const auto usable = [Dialog](QWidget* W) -> QWidget* {
+        W = W ? W->window() : nullptr;
+        if (!W || W == Dialog || !W->isVisible() || (W->windowState() & Qt::WindowMinimized)) return nullptr;
+        return W;
+    };
+    if (QWidget* modal = usable(QApplication::activeModalWidget())) return modal;
+    const TForm* main = Application()->MainForm();
+    if (QWidget* w = usable(main ? main->Widget() : nullptr)) return w;
+    return usable(QApplication::activeWindow());
+}
+
+namespace {
+
+// Sets the owner when the dialog's window is made: the showing sends this
+// before the window system maps the window.
+class TOwnerWatch : public QObject {
+public:
+    explicit TOwnerWatch(std::function<void()> Shown) : FShown(std::move(Shown)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* E) override
+    {
+        if (E->type() == QEvent::Show) FShown();
+        return false;
+    }
+
+private:
+    std::function<void()> FShown;
+};
+
+} // namespace
+
+TDialogOwner::TDialogOwner(QWidget* Dialog) : FDialog(Dialog), FOwner(ModalOwner(Dialog))
+{
+    if (!FDialog || !FOwner || !FDialog->isWindow()) return;
+    FWatch = std::make_unique<TOwnerWatch>([this] { Apply(FOwner); });
+    FDialog->installEventFilter(FWatch.get());
+    Apply(FOwner);
+}
+
+TDialogOwner::~TDialogOwner()
+{
+    FWatch.reset();
+    // A form shown modally now and then normally later belongs to no one then.
+    if (FOwner) Apply(nullptr);
+}
+
+void TDialogOwner::Apply(QWidget* Owner)
+{
+    QWindow* handle = FDialog ? FDialog->windowHandle() : nullptr;
+    if (handle) handle->setTransientParent(Owner ? Owner->window()->windowHandle() : nullptr);
 }
 
 TModalResponder SetModalResponder(TModalResponder Responder)

@@ -17,6 +17,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace classlib {
@@ -112,6 +113,31 @@ public:
 private:
     QPointer<QWidget> FWindow;
 };
+
+// The window a modal dialog opening now belongs to, which the window system
+// keeps it with: the modal window it opens over, else the program's main
+// form, else the active window; null while none of them is shown.
+QWidget* ModalOwner(const QWidget* Dialog = nullptr);
+
+// While it lives, Dialog's window is transient for the window ModalOwner
+// named when the keeper was made, from the dialog's showing on; without
+// one, the window system would keep the dialog with Qt's hidden leader
+// window instead.
+class TDialogOwner {
+public:
+    explicit TDialogOwner(QWidget* Dialog);
+    ~TDialogOwner();
+    TDialogOwner(const TDialogOwner&) = delete;
+    TDialogOwner& operator=(const TDialogOwner&) = delete;
+
+private:
+    void Apply(QWidget* Owner);
+
+    QPointer<QWidget> FDialog;
+    QPointer<QWidget> FOwner;
+    std::unique_ptr<QObject> FWatch;
+};
+
 // Installs Responder (empty: the program's own) and gives back the one
 // installed before.
 TModalResponder SetModalResponder(TModalResponder Responder);

@@ -377,6 +377,8 @@ void TfrmInspector::SelectCell(int, int ARow, bool& CanSelect)
         btnDlg->Hide();
         btnList->Hide();
         edtValue->Hide();
+        // No row: no name, type or hint of one shown before.
+        ShowRowInfo(-1, nullptr);
         return;
     }
     CanSelect = true;
@@ -574,6 +576,7 @@ void TfrmInspector::ComponentNameChanged(TComponent* AComponent, const QString& 
 void TfrmInspector::ClearComponents()
 {
     FChooserList.Clear();
+    FShownObject = nullptr;
     cmbControl->Items()->Clear();
     // The rows were the other surface's: they are not shown again.
     FAllRows = FGeneralRows = FEventRows = nullptr;
@@ -583,8 +586,24 @@ void TfrmInspector::ClearComponents()
 
 void TfrmInspector::ShowSelection(TComponentList* List)
 {
+    RemoveShownObject();
     TComponent* only = List && List->Count() == 1 ? List->Items(0) : nullptr;
     cmbControl->SetItemIndex(only ? cmbControl->Items()->IndexOfObject(only) : -1);
+}
+
+void TfrmInspector::ShowObject(TObject* Object, const QString& Name)
+{
+    RemoveShownObject();
+    if (!Object) return;
+    FShownObject = Object;
+    cmbControl->SetItemIndex(cmbControl->Items()->AddObject(Name, Object));
+}
+
+void TfrmInspector::RemoveShownObject()
+{
+    if (!FShownObject) return;
+    if (const int i = cmbControl->Items()->IndexOfObject(FShownObject); i >= 0) cmbControl->Items()->Delete(i);
+    FShownObject = nullptr;
 }
 
 void TfrmInspector::ChooserChange(TComponent* Removed, TComponent* Added, const QString& Name)
@@ -606,7 +625,7 @@ void TfrmInspector::ChooserChange(TComponent* Removed, TComponent* Added, const 
 void TfrmInspector::cmbControlChange(TObject*)
 {
     const int i = cmbControl->ItemIndex();
-    if (i < 0 || !ActiveSurface()) return;
+    if (i < 0 || !ActiveSurface() || cmbControl->Items()->Objects(i) == FShownObject) return;
     ActiveSurface()->SelectOnly(static_cast<TComponent*>(cmbControl->Items()->Objects(i)));
 }
 
@@ -615,7 +634,7 @@ void TfrmInspector::cmbControlDrawItem(TWinControl*, int Index, TRect Rect, TOwn
     if (Index < 0 || Index >= cmbControl->Items()->Count()) return;
     TCanvas* canvas = cmbControl->Canvas();
     canvas->FillRect(Rect);
-    const auto* component = static_cast<const TComponent*>(cmbControl->Items()->Objects(Index));
+    const TObject* component = cmbControl->Items()->Objects(Index);
     const QString name = cmbControl->Items()->Get(Index);
     const TFontStyles normal = canvas->Font()->Style();
     if (As<TForm>(component)) canvas->Font()->SetStyle(normal + TFontStyles{fsBold});
@@ -901,10 +920,7 @@ void TfrmInspector::pgcInspectorChange(TObject*)
 {
     LayoutControls();
     TInspectorGrid* grid = ActiveGrid();
-    if (!grid->Visible()) {
-        edtValue->Hide();
-        return;
-    }
+    // A page without rows hides the editor and the row's name, type and hint.
     bool can = true;
     SelectCell(grid->Col(), grid->Row(), can);
 }

@@ -44,6 +44,10 @@ public:
     void ComponentRemoved(classlib::TComponent* AComponent) override;
     void ClearComponents() override;
     void ShowSelection(classlib::TComponentList* List) override;
+    // The selection is one object that is no component of the surface (a
+    // stand-in a design window handed over): the chooser shows it, by Name
+    // and class, until the selection changes.
+    void ShowObject(classlib::TObject* Object, const QString& Name);
     void SetPropertyRows(classlib::TStringList* All, classlib::TStringList* General,
                          classlib::TStringList* Event) override;
 
@@ -137,6 +141,7 @@ private:
     void FillValueList(TPropItem* Row);
     // Takes Removed out of the chooser and puts Added in under Name.
     void ChooserChange(classlib::TComponent* Removed, classlib::TComponent* Added, const QString& Name);
+    void RemoveShownObject();
     void ComputeFrameRemainder();
     classlib::TStringList* RowsOf(const TInspectorGrid* Grid) const;
     void SetEditorText(const QString& Text);
@@ -146,6 +151,8 @@ private:
     classlib::TStringList* FEventRows = nullptr;
     classlib::TStringList* FGeneralRows = nullptr;
     classlib::TStringList FChooserList;
+    // The chooser's entry of ShowObject's object; nil when none.
+    classlib::TObject* FShownObject = nullptr;
     // A refused commit: the text stays until it is taken or escaped.
     bool FRefused = false;
 };

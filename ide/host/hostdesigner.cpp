@@ -12,6 +12,7 @@
 #include "classlib/design/designwindow.h"
 #include "classlib/design/propertyeditorregistry.h"
 #include "classlib/design/selectionlist.h"
+#include "classlib/design/stringproperties.h"
 
 #include <QDir>
 #include <QObject>
@@ -29,6 +30,38 @@ TTypeKinds ShownKinds()
     using enum TTypeKind;
     return TTypeKinds{tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
                       tkLString, tkInt64};
+}
+
+// A published text a stand-in cannot change (its Name): shown, never typed
+// into.
+class TReadOnlyTextProperty : public TStringProperty {
+public:
+    using TStringProperty::TStringProperty;
+    TPropertyAttributes GetAttributes() override { return {TPropertyAttribute::paReadOnly}; }
+};
+
+// The editors of Object's published texts that cannot be written, which
+// the editable properties leave out.
+std::vector<std::unique_ptr<TPropertyEditor>> ReadOnlyTexts(TObject* Object, TFormDesigner* Designer)
+{
+    std::vector<std::unique_ptr<TPropertyEditor>> editors;
+    for (const TPropInfo* p : Object->ClassType()->Props()) {
+        const bool text = p->Kind() == TTypeKind::tkString || p->Kind() == TTypeKind::tkLString;
+        if (!text || !p->GetStr || p->Writable()) continue;
+        auto editor = std::make_unique<TReadOnlyTextProperty>(Designer, 1);
+        editor->SetPropEntry(0, Object, p);
+        editor->Initialize();
+        editors.push_back(std::move(editor));
+    }
+    return editors;
+}
+
+// Where Name goes among Rows, which are in the order of their names.
+int SortedPlace(const TStringList& Rows, const QString& Name)
+{
+    int i = 0;
+    while (i < Rows.Count() && CompareText(Rows.Get(i), Name) < 0) ++i;
+    return i;
 }
 
 } // namespace
@@ -85,6 +118,10 @@ void THostDesigner::Feed()
         if (TComponent* c = As<TComponent>(p)) components.Add(c);
     }
     inspector->ShowSelection(&components);
+    // A stand-in a design window handed over is chosen as a component is:
+    // the chooser names it, and its rows include what it publishes read-only.
+    TObject* standIn = objects.size() == 1 && components.Count() == 0 ? objects.front() : nullptr;
+    if (standIn) inspector->ShowObject(standIn, GetObjectName(FSelected.front()));
     GetObjectProperties(objects, ShownKinds(), this, [this](std::unique_ptr<TPropertyEditor> Editor) {
         auto* row = new TPropItem(std::move(Editor));
         FAllRows.AddObject(row->Name, row);
@@ -93,6 +130,12 @@ void THostDesigner::Feed()
         else
             FGeneralRows.AddObject(row->Name, row);
     });
+    if (standIn)
+        for (auto& editor : ReadOnlyTexts(standIn, this)) {
+            auto* row = new TPropItem(std::move(editor));
+            FAllRows.InsertObject(SortedPlace(FAllRows, row->Name), row->Name, row);
+            FGeneralRows.InsertObject(SortedPlace(FGeneralRows, row->Name), row->Name, row);
+        }
     inspector->SetPropertyRows(&FAllRows, &FGeneralRows, &FEventRows);
 }
 

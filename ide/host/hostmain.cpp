@@ -8,8 +8,6 @@
 #include "classlib/controls/application.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QWidget>
 
 #include <cstdio>
 
@@ -34,27 +32,16 @@ int HostMain(int argc, char** argv)
         }
     }
     Application()->SetTitle(QString::fromLatin1(HostTitle));
-    int result = 0;
-    {
-        THostMainWindow main(nullptr, package);
-        main.Show();
-        if (!script.isEmpty())
-            result = RunScript(main, script);
-        else {
-            // The main window's close ends the program, whatever else is open.
-            struct TQuitOnClose : QObject {
-                bool eventFilter(QObject*, QEvent* E) override
-                {
-                    if (E->type() == QEvent::Close) QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
-                    return false;
-                }
-            } quitOnClose;
-            main.Widget()->installEventFilter(&quitOnClose);
-            result = app.exec();
-            main.Widget()->removeEventFilter(&quitOnClose);
-        }
-    }
-    return result;
+    THostMainWindow main(nullptr, package);
+    main.Show();
+    return RunHost(main, script);
+}
+
+int RunHost(THostMainWindow& Main, const QString& Script)
+{
+    if (!Script.isEmpty()) return RunScript(Main, Script);
+    // Until the main window closes, whatever else is open.
+    return QApplication::exec();
 }
 
 } // namespace idehost

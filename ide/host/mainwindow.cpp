@@ -58,6 +58,7 @@ const TClassInfo& THostMainWindow::StaticClass()
         .Method("UnloadPackageClick", &F::UnloadPackageClick)
         .Method("DeleteClick", &F::DeleteClick)
         .Method("FormCloseQuery", &F::FormCloseQuery)
+        .Method("FormClose", &F::FormClose)
         .Build();
     return info;
 }
@@ -72,14 +73,15 @@ THostMainWindow::THostMainWindow(TComponent* AOwner, const QString& PackageName)
 {
     SetName("HostMainWindow");
     SetBounds(10, 10, 520, 300);
-    // The environment's main window, which the package's windows belong to.
-    if (!Application()->MainForm())
-        Application()->SetMainForm(this);
     // The components' pictures, for the palette and for the stand-ins of
     // the form's non-visual components.
     runtime::RegisterComponentGlyphs();
     CreateControls();
     OnCloseQuery = Handler("FormCloseQuery");
+    OnClose = Handler("FormClose");
+    // The program's main window: what its dialogs and the package's
+    // windows belong to.
+    if (!Application()->MainForm()) Application()->SetMainForm(this);
     FInspector = new THostInspector(nullptr);
     // A tool window of this window: kept above it, not above the dialogs,
     // the designer's windows or other programs.
@@ -111,25 +113,26 @@ THostMainWindow::~THostMainWindow()
 void THostMainWindow::CreateControls()
 {
     FMenu = new TMainMenu(this);
-    auto add = [this](TMenuItem* Parent, const char* Caption, const char* Click) {
+    auto add = [this](TMenuItem* Parent, const char* Name, const char* Caption, const char* Click) {
         auto* item = new TMenuItem(this);
+        if (Name) item->SetName(QString::fromLatin1(Name));
         item->SetCaption(QString::fromLatin1(Caption));
         if (Click) item->OnClick = Handler(Click);
         if (Parent) Parent->Add(item);
         else FMenu->Add(item);
         return item;
     };
-    TMenuItem* file = add(nullptr, "&File", nullptr);
-    add(file, "&Save...", "SaveClick");
-    add(file, "&Load...", "LoadClick");
-    add(file, "&Run", "RunClick");
-    add(file, "-", nullptr);
-    add(file, "E&xit", "ExitClick");
-    TMenuItem* edit = add(nullptr, "&Edit", nullptr);
-    add(edit, "&Delete", "DeleteClick");
-    TMenuItem* package = add(nullptr, "&Package", nullptr);
-    add(package, "&Load package", "LoadPackageClick");
-    add(package, "&Unload package", "UnloadPackageClick");
+    TMenuItem* file = add(nullptr, "mmiFile", "&File", nullptr);
+    add(file, "mmiSave", "&Save...", "SaveClick");
+    add(file, "mmiLoad", "&Load...", "LoadClick");
+    add(file, "mmiRun", "&Run", "RunClick");
+    add(file, nullptr, "-", nullptr);
+    add(file, "mmiExit", "E&xit", "ExitClick");
+    TMenuItem* edit = add(nullptr, "mmiEdit", "&Edit", nullptr);
+    add(edit, "mmiDelete", "&Delete", "DeleteClick");
+    TMenuItem* package = add(nullptr, "mmiPackage", "&Package", nullptr);
+    add(package, "mmiLoadPackage", "&Load package", "LoadPackageClick");
+    add(package, "mmiUnloadPackage", "&Unload package", "UnloadPackageClick");
     SetMenu(FMenu);
 
     FPalette = new TPanel(this);
@@ -199,7 +202,37 @@ void THostMainWindow::CloseDesignForm()
 void THostMainWindow::UpdateCaption()
 {
     const bool modified = FDesigner && FDesigner->IsModified();
-    SetCaption(QString::fromLatin1(HostTitle) + QStringLiteral(" - Form1") + (modified ? QStringLiteral(" *") : QString()));
+    SetCaption(QString::fromLatin1(HostTitle) + QStringLiteral(" - ") + QString::fromLatin1(FormTitle) +
+               (modified ? QStringLiteral(" *") : QString()));
+}
+
+bool THostMainWindow::QuerySave()
+{
+    if (!FDesigner || !FDesigner->IsModified()) return true;
+    switch (MessageDlg(QStringLiteral("Do you want to save changes to %1?").arg(QString::fromLatin1(FormTitle)),
+                       mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel})) {
+    case mrYes: return Save();
+    case mrNo: return true;
+    default: return false;
+    }
+}
+
+bool THostMainWindow::Save()
+{
+    if (FFileName.isEmpty()) return SaveAs();
+    SaveToFile(FFileName);
+    return true;
+}
+
+bool THostMainWindow::SaveAs()
+{
+    TSaveDialog dialog(nullptr);
+    dialog.SetFilter(FormFilter);
+    dialog.SetDefaultExt("qxh");
+    dialog.SetFileName(FFileName);
+    if (!dialog.Execute()) return false;
+    SaveToFile(dialog.FileName());
+    return true;
 }
 
 void THostMainWindow::ShowSource()
@@ -396,15 +429,12 @@ void THostMainWindow::PaletteClick(TObject* Sender)
 
 void THostMainWindow::SaveClick(TObject*)
 {
-    TSaveDialog dialog(nullptr);
-    dialog.SetFilter(FormFilter);
-    dialog.SetDefaultExt("qxh");
-    dialog.SetFileName(FFileName);
-    if (dialog.Execute()) SaveToFile(dialog.FileName());
+    SaveAs();
 }
 
 void THostMainWindow::LoadClick(TObject*)
 {
+    if (!QuerySave()) return;
     TOpenDialog dialog(nullptr);
     dialog.SetFilter(FormFilter);
     dialog.SetDefaultExt("qxh");
@@ -440,7 +470,20 @@ void THostMainWindow::DeleteClick(TObject*)
 
 void THostMainWindow::FormCloseQuery(TObject*, bool& CanClose)
 {
-    CanClose = true;
+    CanClose = QuerySave();
+}
+
+// Exit, the close box and the window manager's close (Alt+F4) all arrive
+// here, once the close query let the window go: the program ends with it.
+void THostMainWindow::FormClose(TObject*, TCloseAction& Action)
+{
+    Action = caHide;
+    FEnded = true;
+    // Its other windows go with it, not only once the process is gone.
+    TForm* const windows[] = {FForm, FInspector, FRunWindow.get()};
+    for (TForm* form : windows)
+        if (form) form->Hide();
+    QCoreApplication::exit(0);
 }
 
 } // namespace idehost

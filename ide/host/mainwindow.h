@@ -40,6 +40,8 @@ class TSourceUnit;
 
 // The caption of the main window, without the modified mark.
 inline constexpr const char* HostTitle = "Tessary Host";
+// The design form as the caption and the save question name it.
+inline constexpr const char* FormTitle = "Form1";
 
 class THostMainWindow : public classlib::TForm {
     QX_CLASS(THostMainWindow, classlib::TForm)
@@ -86,6 +88,14 @@ public:
     void CloseDesignForm();
     void UpdateCaption();
 
+    // Asks "Do you want to save changes to Form1?" when the form changed
+    // since it was last saved, and saves on Yes (a form never saved asks for
+    // a name first); false when the user cancelled the question or the name.
+    bool QuerySave();
+    // The main window closed (Exit, its close box, the window manager's
+    // close): the program's event loop was told to end with status 0.
+    bool Ended() const { return FEnded; }
+
     // Published handlers.
     void PaletteClick(classlib::TObject* Sender);
     void PopupMenuPopup(classlib::TObject* Sender);
@@ -98,6 +108,7 @@ public:
     void UnloadPackageClick(classlib::TObject* Sender);
     void DeleteClick(classlib::TObject* Sender);
     void FormCloseQuery(classlib::TObject* Sender, bool& CanClose);
+    void FormClose(classlib::TObject* Sender, classlib::TCloseAction& Action);
 
 private:
     classlib::TMethod Handler(const char* Name);
@@ -105,9 +116,16 @@ private:
     void CreateDesignForm();
     void ShowSource();
     void ResetMenuEditor();
+    // Saves under the form's file name, or asks for one; false when the
+    // user cancelled the Save dialog.
+    bool Save();
+    // Asks for a name (the form's as proposed) and saves under it; false
+    // when the user cancelled.
+    bool SaveAs();
 
     QString FPackageName;
     QString FFileName;
+    bool FEnded = false;
     std::unique_ptr<TSourceUnit> FUnit;
     THostInspector* FInspector = nullptr;
     THostForm* FForm = nullptr;

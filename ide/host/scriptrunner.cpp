@@ -13,6 +13,8 @@
 #include "designer-framework/inspector/inspectorgrid.h"
 
 #include "classlib/controls/application.h"
+#include "classlib/controls/combobox.h"
+#include "classlib/controls/label.h"
 #include "classlib/controls/listbox.h"
 #include "classlib/controls/memo.h"
 #include "classlib/controls/menus.h"
@@ -41,6 +43,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextStream>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -377,6 +380,17 @@ private:
         } else if (C == "click") {
             Need(A, 1);
             Click(Locate(ModalForm(), A[0]), A);
+        } else if (C == "choose") {
+            // A command of the main window's menu, by the item's name.
+            Need(A, 1);
+            Click(Locate(&FMain, A[0]), A);
+        } else if (C == "closebox") {
+            // What the window manager sends for the close box and Alt+F4.
+            Need(A, 1);
+            TForm* form = WindowNamed(A[0]);
+            QWindow* window = form && form->Widget() ? form->Widget()->window()->windowHandle() : nullptr;
+            if (!window) Fail(QStringLiteral("No window %1 is open").arg(A[0]));
+            window->close();
         } else if (C == "key") {
             Need(A, 1);
             const QKeySequence seq(A[0]);
@@ -455,12 +469,24 @@ private:
                 .arg(quintptr(Application()->OnHint.Code))
                 .arg(Application()->OnHelp ? 1 : 0);
         if (P == "modified") return designer->IsModified() ? "yes" : "no";
+        if (P == "ended") return FMain.Ended() ? "yes" : "no";
+        if (P == "components") return ComponentNames(*FMain.DesignForm());
         if (P == "verbs") return FMenu.join(u'|');
         if (P == "methods") return FMain.Unit().Names().join(u'|');
         if (P == "shown") return designer->ShownMethod();
         if (P == "calls") return FMain.Unit().Calls().join(u'|');
         if (P == "rows") return FMain.Inspector()->RowNames().join(u'|');
         if (P == "status") return FMain.Inspector()->memStatus->Lines()->Text().trimmed();
+        if (P == "rowinfo")
+            return (FMain.Inspector()->lblPropName->Caption() + u' ' + FMain.Inspector()->lblType->Caption()).trimmed();
+        if (P == "valueeditor") return FMain.Inspector()->edtValue->ReadOnly() ? "read-only" : "editable";
+        if (P == "chooser") {
+            // The chosen entry as the inspector's chooser draws it.
+            TStrings* items = FMain.Inspector()->cmbControl->Items();
+            const int i = FMain.Inspector()->cmbControl->ItemIndex();
+            if (i < 0) return {};
+            return items->Get(i) + u':' + (items->Objects(i) ? items->Objects(i)->ClassName() : QString());
+        }
         if (P == "designwindows") {
             int n = 0;
             TScreen* screen = Screen();
@@ -551,9 +577,29 @@ private:
         }
         if (const QString name = Argument(P, "value"); !name.isEmpty()) return FMain.Inspector()->ValueOf(name);
         if (const QString name = Argument(P, "exists"); !name.isEmpty()) return QFileInfo::exists(name) ? "yes" : "no";
+        if (const QString name = Argument(P, "saved"); !name.isEmpty()) return SavedComponents(name);
         if (const QString name = Argument(P, "file"); !name.isEmpty())
             return QString::fromLatin1(QCryptographicHash::hash(ReadWholeFile(name), QCryptographicHash::Md5).toHex());
         Fail(QStringLiteral("Unknown probe %1").arg(P));
+    }
+
+    // The names of the components a saved form holds, read back as Run
+    // reads them.
+    QString SavedComponents(const QString& FileName)
+    {
+        const TFormFileParts parts = SplitFormFile(ReadWholeFile(FileName));
+        TSourceUnit unit("TForm1", TForm::StaticClass());
+        unit.LoadList(parts.Methods);
+        TRunForm form(nullptr, unit);
+        ReadFormStream(parts.Stream, form);
+        return ComponentNames(form);
+    }
+
+    static QString ComponentNames(const TComponent& Owner)
+    {
+        QStringList names;
+        for (int i = 0; i < Owner.ComponentCount(); ++i) names << Owner.Components(i)->Name();
+        return names.join(u'|');
     }
 
     TForm* WindowNamed(const QString& Name)

@@ -15,6 +15,8 @@
 //   answer yes|no|ok|cancel | file PATH | print
 //   modal ... end                   the next modal form runs these commands
 //   click NAME[.INDEX...] | key KEY [ctrl|shift]   in the innermost modal form
+//   choose NAME                     the main window's menu item (mmiExit, mmiLoad...)
+//   closebox WINDOW                 the window manager's close (close box, Alt+F4)
 //   save FILE | load FILE | run FILE | deletemethod NAME
 //   droplist FILE                   takes the method list out of a saved form
 //   cut FILE N                      keeps the first N bytes of a file
@@ -23,9 +25,13 @@
 //   place WINDOW X Y W H            as a window manager places a window
 // Probes: caption, title, apphandlers, modified, verbs, methods, shown,
 // calls, events(NAME), document(NAME), designwindows, rows, value(NAME),
+// chooser (the inspector's chosen entry, "Name:Class"), rowinfo (its row's
+// name and type), valueeditor (read-only or editable),
 // registrations, designclasses, exchangefiles, status, pagetext, pages,
-// windows, exists(FILE), lastmessage, runstatus (the Run window's status
-// panels). $VAR and $last stand for their values.
+// windows, components (the form's), exists(FILE), saved(FILE) (the
+// components a saved form holds), ended (the main window closed and the
+// program ends), lastmessage, runstatus (the Run window's status panels).
+// $VAR and $last stand for their values.
 
 #include <QString>
 #include <QStringList>

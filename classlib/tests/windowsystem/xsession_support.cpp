@@ -183,22 +183,12 @@ bool TXSession::StartWindowManager()
     if (!c || !Wait([c] { return !Property(c, Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty(); },
                     10000, FWindowManager.get()))
         return false;
-    // The manager names itself before it takes windows in, and a window
-    // mapped in between is never framed: it is ready once a window of its
-    // own is framed.
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const xcb_window_t probe = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          screen->root_visual, 0, nullptr);
-        xcb_map_window(c, probe);
-        xcb_flush(c);
-        const bool framed = Wait(
-            [c, probe] { return !Property(c, probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).isEmpty(); }, 500,
-            FWindowManager.get());
-        xcb_destroy_window(c, probe);
-        xcb_flush(c);
-        if (framed)
+    // The manager announces itself before it manages windows, and a window
+    // mapped meanwhile may stay unmanaged for good: the tests' windows come
+    // once it manages one of the session's own.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const TXForeignWindow probe(QRect(0, 0, 16, 16));
+        if (Wait([&] { return XStacking().contains(probe.Id()); }, 1000, FWindowManager.get()))
             return true;
     }
     return false;

@@ -216,6 +216,37 @@ TEST_F(InspectorWindowTest, DropDownRowsTakeOnlyWhatIsPicked)
     EXPECT_EQ(A->Kind, skRectangle);
 }
 
+TEST_F(InspectorWindowTest, APageWithoutRowsShowsNoRowOfAnother)
+{
+    Surface->SelectOnly(A);
+    GoTo("Kind");
+    ASSERT_EQ(Window->lblPropName->Caption(), "Kind");
+    // The shape has no events: nothing of the Kind row stays below them.
+    Choose("TabEvent");
+    EXPECT_FALSE(Window->dwgControlEvent->Visible());
+    EXPECT_EQ(Window->lblPropName->Caption(), "");
+    EXPECT_EQ(Window->lblType->Caption(), "");
+    EXPECT_EQ(Window->memStatus->Lines()->Text().trimmed(), "");
+}
+
+TEST_F(InspectorWindowTest, AnObjectOfNoSurfaceIsChosenUntilTheSelectionChanges)
+{
+    Surface->SelectOnly(A);
+    const QStringList listed = Chooser();
+    TPersistent standIn;
+    Window->ShowObject(&standIn, "Label1");
+    EXPECT_EQ(Window->cmbControl->Text(), "Label1");
+    EXPECT_EQ(Window->cmbControl->Items()->Objects(Window->cmbControl->ItemIndex()), &standIn);
+    // Chosen again from the list, it is no component to select.
+    Window->cmbControlChange(Window->cmbControl);
+    EXPECT_EQ(Surface->SelectionCount(), 1);
+    EXPECT_EQ(Surface->GetSelectedComponent(0), A);
+    Window->Widget()->grab();
+    Surface->SelectOnly(B);
+    EXPECT_EQ(Window->cmbControl->Text(), "Beta");
+    EXPECT_EQ(Chooser(), listed);
+}
+
 TEST_F(InspectorWindowTest, TwoSelectedControlsShareWhatTheyHave)
 {
     Surface->SelectOnly(A);
