@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace classlib {
 namespace {
 
@@ -107,29 +109,52 @@ TEST(FrameButtons, ANarrowToolWindowShowsItsWholeTitle)
     EXPECT_GE(XTitleWidth(Id(*palette.Widget())), QFontMetrics(font).horizontalAdvance(palette.Caption()));
 }
 
-TEST(FrameButtons, AMessageBoxHasACloseBoxOnly)
+// Runs Modal, which shows a window modally, and answers: the actions the
+// window manager allowed on that window.
+QStringList ActionsWhileModal(const std::function<void()>& Modal)
 {
-    QX_REQUIRE_X_SESSION();
     QStringList actions;
-    bool seen = false;
-    // The box runs modally: it is looked at from inside its loop, then answered.
+    // Looked at from inside the window's loop, then closed.
     QTimer look;
     look.setInterval(20);
     QObject::connect(&look, &QTimer::timeout, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || !XWindowOf(Id(*box)).Framed || XAllowedActions(Id(*box)).isEmpty())
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !XWindowOf(Id(*window)).Framed || XAllowedActions(Id(*window)).isEmpty())
             return;
         look.stop();
-        seen = true;
-        actions = XAllowedActions(Id(*box));
-        box->close();
+        actions = XAllowedActions(Id(*window));
+        window->close();
     });
     look.start();
-    MessageDlg(QStringLiteral("Delete?"), mtConfirmation, {mbYes, mbNo});
-    ASSERT_TRUE(seen);
+    Modal();
+    return actions;
+}
+
+TEST(FrameButtons, AMessageBoxHasACloseBoxOnly)
+{
+    QX_REQUIRE_X_SESSION();
+    const QStringList actions =
+        ActionsWhileModal([] { MessageDlg(QStringLiteral("Delete?"), mtConfirmation, {mbYes, mbNo}); });
+    ASSERT_FALSE(actions.isEmpty());
     EXPECT_FALSE(Maximises(actions)) << actions.join(' ').toStdString();
     EXPECT_FALSE(Minimises(actions)) << actions.join(' ').toStdString();
     EXPECT_TRUE(actions.contains("CLOSE"));
+}
+
+TEST(FrameButtons, AModalToolWindowHasACloseBoxOnly)
+{
+    QX_REQUIRE_X_SESSION();
+    TForm main(nullptr);
+    main.SetBounds(100, 100, 600, 500);
+    main.Show();
+    TForm tool(nullptr);
+    tool.SetBorderStyle(bsSizeToolWin);
+    tool.SetBounds(720, 120, 351, 267);
+    const QStringList actions = ActionsWhileModal([&] { tool.ShowModal(); });
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_FALSE(Maximises(actions)) << actions.join(' ').toStdString();
+    EXPECT_FALSE(Minimises(actions)) << actions.join(' ').toStdString();
+    EXPECT_TRUE(actions.contains("RESIZE"));
 }
 
 } // namespace
