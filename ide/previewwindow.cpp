@@ -5,10 +5,12 @@
 #include "runtime/previewtoolbuttons.h"
 #include "runtime/report.h"
 
+#include "classlib/controls/application.h"
 #include "classlib/controls/dialogs.h"
 #include "classlib/controls/imagelist.h"
 #include "classlib/controls/menus.h"
 #include "classlib/controls/misc.h"
+#include "classlib/controls/placebeside.h"
 #include "classlib/controls/statusbar.h"
 #include "classlib/controls/toolbar.h"
 #include "classlib/core/classbuilder.h"
@@ -83,7 +85,10 @@ TfrmPreview::TfrmPreview(TComponent* AOwner) : TForm(AOwner)
     CreateMenus();
     CreateBars();
 
-    // FormCreate: the place kept from the last time, the visibility aside.
+    // FormCreate: the place kept from the last time, the visibility aside;
+    // until one is kept, beside the environment's main window.
+    if (const TForm* main = Application()->MainForm(); main && main != this)
+        PlaceBeside(*main, {this});
     TRegistry reg;
     if (reg.OpenKey(QString::fromLatin1(PreviewKey), true)) LoadWindowPos(this, &reg, true);
     sbrBottom->SetHeight(sbrBottom->MeasureCanvas().TextHeight(QStringLiteral("Wg")) + 6);

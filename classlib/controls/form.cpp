@@ -1,6 +1,7 @@
 #include "classlib/controls/form.h"
 
 #include "classlib/controls/application.h"
+#include "classlib/controls/framebuttons.h"
 #include "classlib/controls/menus.h"
 #include "classlib/controls/mouse.h"
 #include "classlib/controls/screen.h"
@@ -472,6 +473,7 @@ TModalResult TForm::ShowModal()
     if (FModal || !w || w->isVisible())
         throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
     FModal = true;
+    ApplyWindowFlags();
     FModalResult = mrNone;
     FReleaseAfterModal = false;
     const auto end = [this] {
@@ -481,6 +483,7 @@ TModalResult TForm::ShowModal()
             w->hide();
             w->setWindowModality(Qt::NonModal);
         }
+        ApplyWindowFlags();
     };
     // Gone on the way out, once the form is hidden again.
     const TActivationKeeper keeper;
@@ -668,6 +671,12 @@ void TForm::ApplyWindowFlags()
     }
     if (FFormStyle == fsStayOnTop && (flags & Qt::WindowType_Mask) != Qt::Tool)
         flags |= Qt::WindowStaysOnTopHint;
+    // A tool window's frame has a close box only, whatever the window
+    // manager. One that neither stays on top nor runs modally keeps the
+    // frame of any window: a window manager keeps a bar above every window
+    // of its program.
+    const bool toolBorder = border == bsToolWindow || border == bsSizeToolWin;
+    SetCloseBoxOnly(w, toolBorder && (FModal || (flags & Qt::WindowType_Mask) == Qt::Tool));
     // A tool window serves the active window: its hints show meanwhile.
     w->setAttribute(Qt::WA_AlwaysShowToolTips, (flags & Qt::WindowType_Mask) == Qt::Tool);
     if (flags == w->windowFlags())

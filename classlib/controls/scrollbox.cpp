@@ -3,11 +3,15 @@
 #include "classlib/controls/application.h"
 #include "classlib/controls/mouse.h"
 #include "classlib/core/classbuilder.h"
+#include "classlib/graphics/canvas.h"
+#include "classlib/graphics/painterdc.h"
 
 #include <QChildEvent>
 #include <QEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -29,7 +33,7 @@ protected:
             if (E->type() != QEvent::ChildAdded && E->type() != QEvent::ChildRemoved)
                 return false;
             QObject* child = static_cast<QChildEvent*>(E)->child();
-            if (child == FBox->FHorzBar.data() || child == FBox->FVertBar.data())
+            if (FBox->OwnPart(child))
                 return false;
             // A widget being freed is no widget any more here, and is gone
             // from the children already.
@@ -37,11 +41,7 @@ protected:
                 if (!child->isWidgetType())
                     return false;
                 child->installEventFilter(this);
-                // The bars stay above what scrolls beneath them.
-                if (FBox->FHorzBar && FBox->FVertBar) {
-                    FBox->FHorzBar->raise();
-                    FBox->FVertBar->raise();
-                }
+                FBox->RaiseOwnParts();
             } else if (child->isWidgetType()) {
                 child->removeEventFilter(this);
             }
@@ -64,6 +64,22 @@ private:
     TScrollBox* FBox;
 };
 
+// Paints the box's frame over its children; elsewhere (its mask) the
+// children show and take the mouse.
+class TScrollBoxFrame : public QWidget {
+public:
+    TScrollBoxFrame(TScrollBox* Box, QWidget* Parent) : QWidget(Parent), FBox(Box) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        CallGuarded(FBox, [this] { FBox->PaintFrame(this); });
+    }
+
+private:
+    TScrollBox* FBox;
+};
+
 } // namespace detail
 
 const TClassInfo& TScrollBox::StaticClass()
@@ -79,7 +95,8 @@ const TClassInfo& TScrollBox::StaticClass()
 TScrollBox::TScrollBox(TComponent* AOwner)
     : TWinControl(AOwner), FHorzScrollBar(new TControlScrollBar(sbHorizontal)),
       FVertScrollBar(new TControlScrollBar(sbVertical)), FHorzBar(new QScrollBar(Qt::Horizontal, Widget())),
-      FVertBar(new QScrollBar(Qt::Vertical, Widget())), FWatcher(new detail::TScrollBoxWatcher(this))
+      FVertBar(new QScrollBar(Qt::Vertical, Widget())), FFrame(new detail::TScrollBoxFrame(this, Widget())),
+      FWatcher(new detail::TScrollBoxWatcher(this))
 {
     SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});
     FHorzBar->hide();
@@ -108,6 +125,7 @@ TScrollBox::~TScrollBox()
     FWatcher = nullptr;
     delete FHorzBar.data();
     delete FVertBar.data();
+    delete FFrame.data();
     FHorzScrollBar->FBox = nullptr;
     FVertScrollBar->FBox = nullptr;
     FUpdating = true;
@@ -139,16 +157,34 @@ void TScrollBox::Resize()
     TWinControl::Resize();
 }
 
+void TScrollBox::BorderChanged()
+{
+    TWinControl::BorderChanged();
+    UpdateScrollBars();
+}
+
 QList<QWidget*> TScrollBox::ScrolledWidgets() const
 {
     QList<QWidget*> list;
     if (!Widget())
         return list;
     for (QObject* o : Widget()->children())
-        if (o->isWidgetType() && o != FHorzBar.data() && o != FVertBar.data() &&
-            !static_cast<QWidget*>(o)->isWindow())
+        if (o->isWidgetType() && !OwnPart(o) && !static_cast<QWidget*>(o)->isWindow())
             list.append(static_cast<QWidget*>(o));
     return list;
+}
+
+bool TScrollBox::OwnPart(const QObject* Child) const
+{
+    return Child && (Child == FHorzBar.data() || Child == FVertBar.data() || Child == FFrame.data());
+}
+
+void TScrollBox::RaiseOwnParts()
+{
+    for (QWidget* part : {static_cast<QWidget*>(FHorzBar.data()), static_cast<QWidget*>(FVertBar.data()),
+                          static_cast<QWidget*>(FFrame.data())})
+        if (part)
+            part->raise();
 }
 
 int TScrollBox::AutoRange(bool Horizontal) const
@@ -214,6 +250,43 @@ void TScrollBox::UpdateScrollBars()
     FVertBar->setGeometry(b + client.Width(), b, sbw, client.Height());
     ApplyBar(FHorzScrollBar, FHorzBar, horz, client.Width());
     ApplyBar(FVertScrollBar, FVertBar, vert, client.Height());
+    if (FFrame) {
+        FFrame->setGeometry(0, 0, Width(), Height());
+        const QRegion region = FrameRegion();
+        FFrame->setMask(region);
+        FFrame->setVisible(!region.isEmpty());
+        FFrame->update();
+    }
+}
+
+QRegion TScrollBox::FrameRegion() const
+{
+    const int b = BorderWidth();
+    QRegion region = QRegion(0, 0, Width(), Height()) - QRegion(b, b, Width() - 2 * b, Height() - 2 * b);
+    if (FHorzShown && FVertShown) {
+        const TRect client = ClientRect();
+        region += QRegion(b + client.Width(), b + client.Height(), GetSystemMetrics(SM_CXVSCROLL),
+                          GetSystemMetrics(SM_CYHSCROLL));
+    }
+    return region;
+}
+
+void TScrollBox::PaintFrame(QPaintDevice* Device)
+{
+    TPainterDC dc(Device);
+    TCanvas& canvas = *Canvas();
+    // The canvas must not keep a context that dies with this paint.
+    const auto release = qScopeGuard([&canvas] { canvas.SetHandle(nullptr); });
+    canvas.SetHandle(&dc);
+    PaintBorder();
+    if (FHorzShown && FVertShown) {
+        const TRect client = ClientRect();
+        const int b = BorderWidth();
+        canvas.Brush()->SetStyle(bsSolid);
+        canvas.Brush()->SetColor(clBtnFace);
+        canvas.FillRect(Bounds(b + client.Width(), b + client.Height(), GetSystemMetrics(SM_CXVSCROLL),
+                               GetSystemMetrics(SM_CYHSCROLL)));
+    }
 }
 
 void TScrollBox::ApplyBar(TControlScrollBar* Bar, QScrollBar* Widget, bool Shown, int Client)

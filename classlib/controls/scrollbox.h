@@ -13,11 +13,12 @@
 #include "classlib/controls/controlscrollbar.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QScrollBar>
 
 namespace classlib {
 
-namespace detail { class TScrollBoxWatcher; }
+namespace detail { class TScrollBoxWatcher; class TScrollBoxFrame; }
 
 class TScrollBox : public TWinControl {
     QX_CLASS(TScrollBox, TWinControl)
@@ -42,10 +43,12 @@ public:
 
 protected:
     void Resize() override;
+    void BorderChanged() override;
 
 private:
     friend class TControlScrollBar;
     friend class detail::TScrollBoxWatcher;
+    friend class detail::TScrollBoxFrame;
 
     // Ranges, shown bars and positions after a change of the children, the
     // size or the bars' settings.
@@ -55,8 +58,15 @@ private:
     void ScrollTo(TControlScrollBar* Bar, int Value);
     void ScrollChildren(int DeltaX, int DeltaY);
     int AutoRange(bool Horizontal) const;
-    // The widgets that scroll: every child widget but the bars.
+    // The widgets that scroll: every child widget but the box's own parts.
     QList<QWidget*> ScrolledWidgets() const;
+    // The bars and the corner between them.
+    bool OwnPart(const QObject* Child) const;
+    // The box's own parts above what scrolls beneath them.
+    void RaiseOwnParts();
+    // The frame's part: the border, and the corner while both bars show.
+    QRegion FrameRegion() const;
+    void PaintFrame(QPaintDevice* Device);
     // Pixels between the widget's edge and the client area.
     int ClientSpace(bool Horizontal) const;
     void ApplyBar(TControlScrollBar* Bar, QScrollBar* Widget, bool Shown, int Client);
@@ -65,6 +75,9 @@ private:
     TControlScrollBar* FVertScrollBar;
     QPointer<QScrollBar> FHorzBar;
     QPointer<QScrollBar> FVertBar;
+    // The border and the corner where the two bars meet, above what
+    // scrolls: nothing scrolled shows through them, as in any scroll area.
+    QPointer<detail::TScrollBoxFrame> FFrame;
     detail::TScrollBoxWatcher* FWatcher;
     bool FAutoScroll = true;
     bool FHorzShown = false;

@@ -187,8 +187,12 @@ int UnitsFrom(qint64 Origin, qint64 Pixels)
 
 void TQXControl::ShowUnits(qint64 ALeft, qint64 ATop, qint64 AWidth, qint64 AHeight)
 {
+    // Every edge rounds where it lies on the paper, the right and bottom
+    // ones too: a rounded size would leave the window a pixel short of (or
+    // over) what the element prints on.
     const TPoint o = ParentOrigin(*this);
-    SetBounds(PixelsFrom(o.X, ALeft), PixelsFrom(o.Y, ATop), ToPixels(AWidth), ToPixels(AHeight));
+    const int left = PixelsFrom(o.X, ALeft), top = PixelsFrom(o.Y, ATop);
+    SetBounds(left, top, PixelsFrom(o.X, ALeft + AWidth) - left, PixelsFrom(o.Y, ATop + AHeight) - top);
 }
 
 void TQXControl::UpdateBounds()
@@ -207,8 +211,16 @@ void TQXControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
         const TPoint o = ParentOrigin(*this);
         if (ALeft != Left()) FQXLeft = UnitsFrom(o.X, ALeft);
         if (ATop != Top()) FQXTop = UnitsFrom(o.Y, ATop);
-        if (AWidth != Width()) FQXWidth = ToUnits(AWidth);
-        if (AHeight != Height()) FQXHeight = ToUnits(AHeight);
+        // The far edge goes where its pixel lies on the paper, so that the
+        // box shows again as these pixels.
+        if (AWidth != Width())
+            FQXWidth = std::max(SatInt(qint64(UnitsFrom(o.X, qint64(ALeft) + AWidth)) - FQXLeft), 0);
+        if (AHeight != Height())
+            FQXHeight = std::max(SatInt(qint64(UnitsFrom(o.Y, qint64(ATop) + AHeight)) - FQXTop), 0);
+        // A box that moved keeps its size on the paper; the window covers
+        // the pixels it prints on there.
+        AWidth = std::max(PixelsFrom(o.X, qint64(FQXLeft) + FQXWidth) - ALeft, 0);
+        AHeight = std::max(PixelsFrom(o.Y, qint64(FQXTop) + FQXHeight) - ATop, 0);
     }
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
@@ -258,6 +270,14 @@ void TQXControl::SetName(const QString& Value)
         throw EComponentError(Format("'%s' is not a valid component name", {PrintableText(Value)}));
     if (ShowCaptions) Invalidate();
     TCustomControl::SetName(Value);
+}
+
+void TQXControl::ParentChanged()
+{
+    TCustomControl::ParentChanged();
+    if (IsLoading()) return;
+    TScaleLock lock;
+    UpdateBounds();
 }
 
 void TQXControl::Loaded()

@@ -74,8 +74,8 @@ public:
 
     // Stored values to pixel bounds.
     virtual void UpdateBounds();
-    // Pixel bounds for a box in units: the edges where the page puts them,
-    // rounded from the paper's corner.
+    // Pixel bounds for a box in units: each of the four edges where the
+    // page puts it, rounded from the paper's corner.
     void ShowUnits(qint64 ALeft, qint64 ATop, qint64 AWidth, qint64 AHeight);
     // What follows a change of the content area: a container realigns its
     // children.
@@ -102,6 +102,8 @@ public:
     void ReadState(classlib::TReader& Reader) override;
 
 protected:
+    // In another container the window goes where the stored box prints.
+    void ParentChanged() override;
     // The setter of the published ParentFont: remembers the stored value.
     void SetStoredParentFont(bool Value);
     // The getter of a published font: notes that a stream being read

@@ -13,6 +13,7 @@
 #include "designer/manager/reportmanager.h"
 #include "designer/controls/ruler.h"
 #include "designer/controls/statusbars.h"
+#include "designer/preview/previewwindow.h"
 
 #include "designer-framework/alignpalette/alignpalette.h"
 #include "designer-framework/inspector/inspectorwindow.h"
@@ -20,6 +21,7 @@
 #include "classlib/controls/application.h"
 #include "classlib/controls/hints.h"
 #include "classlib/controls/imagelist.h"
+#include "classlib/controls/placebeside.h"
 #include "classlib/controls/screen.h"
 #include "classlib/controls/scrollbox.h"
 #include "classlib/controls/statusbar.h"
@@ -27,8 +29,6 @@
 #include "classlib/graphics/canvas.h"
 
 #include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -60,19 +60,7 @@ void TfrmMain::PaperLayout()
 
 void TfrmMain::PlaceToolWindows()
 {
-    // Room for the title bar a window manager puts above each window.
-    constexpr int Gap = 8, TitleBar = 32;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
-    // Inside the screen where it has room; at its right edge where it has not.
-    auto place = [&area](TForm* Form, int X, int Y) {
-        const int x = std::max(std::min(X, area.x() + area.width() - Form->Width()), area.x());
-        const int y = std::max(std::min(Y, area.y() + area.height() - Form->Height()), area.y());
-        Form->SetBounds(x, y, Form->Width(), Form->Height());
-    };
-    const int right = Left() + Width() + Gap;
-    place(FInspector, right, Top());
-    place(FAlign, right, Top() + FInspector->Height() + TitleBar + Gap);
+    PlaceBeside(*this, {FInspector, FAlign, Preview});
 }
 
 void TfrmMain::UpdateRulers()

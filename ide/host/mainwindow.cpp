@@ -79,7 +79,8 @@ THostMainWindow::THostMainWindow(TComponent* AOwner, const QString& PackageName)
     CreateControls();
     OnCloseQuery = Handler("FormCloseQuery");
     OnClose = Handler("FormClose");
-    // The program's main window: what its dialogs belong to.
+    // The program's main window: what its dialogs and the package's
+    // windows belong to.
     if (!Application()->MainForm()) Application()->SetMainForm(this);
     FInspector = new THostInspector(nullptr);
     // A tool window of this window: kept above it, not above the dialogs,

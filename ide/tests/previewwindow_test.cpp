@@ -10,14 +10,17 @@
 #include "runtime/tests/previewwindowprobe.h"
 #include "runtime/tests/reportdoc.h"
 
+#include "classlib/controls/application.h"
 #include "classlib/controls/menus.h"
 #include "classlib/controls/modalresponder.h"
 #include "classlib/controls/screen.h"
 #include "classlib/controls/statusbar.h"
 #include "classlib/controls/toolbar.h"
 #include "classlib/system/printers.h"
+#include "classlib/tests/tempconfig.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -163,6 +166,32 @@ TEST_F(PreviewWindowTest, ADocumentWithoutPagesShowsNoneAndPrintsNothing)
     TModalScript script;
     Click(Window->tbnPrint);
     EXPECT_TRUE(script.Requests().empty());
+}
+
+TEST(PreviewPlace, UntilOneIsKeptTheWindowStandsBesideTheMainWindow)
+{
+    // At the screen's corner it would cover the environment's menus and
+    // tool bars.
+    const classlib::test::TTempConfig config;
+    TForm main(nullptr);
+    main.SetBounds(20, 30, 300, 200);
+    TForm* const before = Application()->MainForm();
+    Application()->SetMainForm(&main);
+    const auto restore = qScopeGuard([before] { Application()->SetMainForm(before); });
+    {
+        TfrmPreview window(nullptr);
+        EXPECT_GE(window.Left(), main.BoundsRect().Right);
+        EXPECT_EQ(window.Top(), main.Top());
+        EXPECT_EQ(window.Width(), 351);
+        EXPECT_EQ(window.Height(), 267);
+        window.Show();
+        window.SetBounds(123, 77, 351, 267);
+        window.Close();
+    }
+    // The place kept wins.
+    TfrmPreview window(nullptr);
+    EXPECT_EQ(window.Left(), 123);
+    EXPECT_EQ(window.Top(), 77);
 }
 
 TEST(PreviewVerb, ShowsTheWindowModallyAndFreesIt)

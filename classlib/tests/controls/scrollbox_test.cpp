@@ -5,7 +5,9 @@
 #include "classlib/controls/form.h"
 #include "classlib/controls/panel.h"
 #include "classlib/controls/scrollbox.h"
+#include "classlib/graphics/color.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 
@@ -95,6 +97,36 @@ TEST_F(ScrollBoxTest, HiddenAndFarAlignedChildrenDoNotCount)
     EXPECT_EQ(Box->HorzScrollBar()->Range(), 500);
     Box->HorzScrollBar()->SetMargin(7);
     EXPECT_EQ(Box->HorzScrollBar()->Range(), 507);
+}
+
+TEST_F(ScrollBoxTest, TheCornerAndTheBorderArePaintedOverWhatScrolls)
+{
+    const int sbw = GetSystemMetrics(SM_CXVSCROLL);
+    const int sbh = GetSystemMetrics(SM_CYHSCROLL);
+    TPanel* page = Child(0, 0, 500, 400);
+    page->SetColor(clRed);
+    // Scrolled to the end, as well as at the start.
+    for (int scrolled : {0, 1}) {
+        SCOPED_TRACE(scrolled);
+        Box->HorzScrollBar()->SetPosition(scrolled * 500);
+        Box->VertScrollBar()->SetPosition(scrolled * 400);
+        ASSERT_TRUE(Bar(Qt::Horizontal)->isVisible() && Bar(Qt::Vertical)->isVisible());
+        const QImage shot = Box->Widget()->grab().toImage();
+        // The square right of the one bar and below the other.
+        const QPoint corner(2 + Inner - sbw + sbw / 2, 2 + InnerHeight - sbh + sbh / 2);
+        const TColorRef face = ColorToRGB(clBtnFace);
+        EXPECT_EQ(shot.pixelColor(corner), QColor(GetRValue(face), GetGValue(face), GetBValue(face)));
+        // Nor does it show through the border below the bar.
+        EXPECT_NE(shot.pixelColor(corner.x() - sbw, 2 + InnerHeight), QColor(Qt::red));
+        // Beside it, what scrolls shows.
+        EXPECT_EQ(shot.pixelColor(10, 10), QColor(Qt::red));
+    }
+    // One bar alone: no corner.
+    Box->VertScrollBar()->SetPosition(0);
+    page->SetBounds(0, 0, 500, 50);
+    EXPECT_FALSE(Bar(Qt::Vertical)->isVisible());
+    const QImage shot = Box->Widget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2 + Inner - 3, 20), QColor(Qt::red));
 }
 
 TEST_F(ScrollBoxTest, PositionScrollsTheChildrenWithinTheRange)

@@ -221,9 +221,11 @@ TEST(ToolWindow, StaysAboveItsOwnMainWindowOnly)
         ASSERT_TRUE(WaitFor([&] { return XStacking().contains(other.Id()); }));
         XActivate(other.Id());
         EXPECT_TRUE(WaitFor([&] { return XAbove(other.Id(), Id(*tool)); }));
-        // Its minimise button works.
-        XIconify(Id(*tool));
-        EXPECT_TRUE(WaitFor([&] { return !XViewable(Id(*tool)) && tool->WindowState() == wsMinimized; }));
+        // It has no minimise button of its own: it goes down with its main window.
+        if (kind == TKind::OwnedTool) {
+            XIconify(Id(main));
+            EXPECT_TRUE(WaitFor([&] { return !XViewable(Id(*tool)) && tool->WindowState() == wsMinimized; }));
+        }
     }
 }
 

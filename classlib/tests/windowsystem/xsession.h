@@ -75,6 +75,13 @@ void XIconify(unsigned Window);
 // Asks the window manager to activate (and so raise) Window.
 void XActivate(unsigned Window);
 
+// The actions the window manager allows on Window (_NET_WM_ALLOWED_ACTIONS,
+// by name without the "_NET_WM_ACTION_" before it: "MINIMIZE", "CLOSE").
+QStringList XAllowedActions(unsigned Window);
+// The width the window manager leaves for the title in Window's title bar:
+// the widest part of the bar it shows; 0 while the window is not framed.
+int XTitleWidth(unsigned Window);
+
 // A window of another program: its own connection to the server.
 class TXForeignWindow {
 public:

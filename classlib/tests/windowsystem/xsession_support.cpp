@@ -12,6 +12,7 @@
 // IconicState of the ICCCM.
 constexpr unsigned XCB_ICCCM_WM_STATE_ICONIC = 3;
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <sys/prctl.h>
@@ -292,6 +293,71 @@ void XActivate(unsigned Window)
     xcb_connection_t* c = Connection();
     if (c)
         SendToRoot(c, Window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0});
+}
+
+QStringList XAllowedActions(unsigned Window)
+{
+    QStringList actions;
+    xcb_connection_t* c = Connection();
+    if (c)
+        for (quint32 atom : Property(c, Window, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM))
+            actions << AtomName(c, atom).remove(QLatin1String("_NET_WM_ACTION_"));
+    return actions;
+}
+
+namespace {
+
+struct TXChild {
+    xcb_window_t Window;
+    QRect Bounds;  // in the parent
+};
+
+// The mapped children of Window.
+QList<TXChild> ShownChildren(xcb_connection_t* C, xcb_window_t Window)
+{
+    QList<TXChild> shown;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(C, xcb_query_tree(C, Window), nullptr);
+    if (!tree)
+        return shown;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, children[i]), nullptr);
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(C, xcb_get_geometry(C, children[i]), nullptr);
+        if (a && g && a->map_state != XCB_MAP_STATE_UNMAPPED)
+            shown.append({children[i], QRect(g->x, g->y, g->width, g->height)});
+        free(a);
+        free(g);
+    }
+    free(tree);
+    return shown;
+}
+
+} // namespace
+
+int XTitleWidth(unsigned Window)
+{
+    xcb_connection_t* c = Connection();
+    const TXWindow w = XWindowOf(Window);
+    if (!c || !w.Framed)
+        return 0;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, Window), nullptr);
+    const xcb_window_t frame = tree ? tree->parent : 0;
+    free(tree);
+    // The bar: as wide as the client, above it.
+    const int barHeight = w.Client.top() - w.Frame.top();
+    for (const TXChild& bar : ShownChildren(c, frame)) {
+        if (bar.Window == Window || bar.Bounds.width() < w.Client.width() || bar.Bounds.height() < barHeight / 2 ||
+            bar.Bounds.bottom() >= barHeight)
+            continue;
+        int widest = 0;
+        // The title, the buttons and the corners that size the frame.
+        for (const TXChild& part : ShownChildren(c, bar.Window))
+            if (part.Bounds.height() > barHeight / 2)
+                widest = std::max(widest, part.Bounds.width());
+        return widest;
+    }
+    return 0;
 }
 
 TXForeignWindow::TXForeignWindow(const QRect& Bounds)

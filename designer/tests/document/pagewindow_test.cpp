@@ -98,6 +98,12 @@ TEST_F(PageWindowTest, ZoomChangesPixelsAndNoStoredValue)
         int L, T, W, H;
     };
     auto stored = [](TQXControl* C) { return TStored{C->QXLeft(), C->QXTop(), C->QXWidth(), C->QXHeight()}; };
+    // From the left edge to the right one, each rounded where it lies on the paper.
+    auto edgeWidth = [](TQXControl* C) {
+        qint64 x = PaperWindow->LeftMargin();
+        for (TControl* c = C; auto* e = dynamic_cast<TQXControl*>(c); c = c->Parent()) x += e->QXLeft();
+        return ToPixels(x + C->QXWidth()) - ToPixels(x);
+    };
     const TStored b = stored(band), l = stored(label), p = stored(panel);
     const int panelWidth = panel->Width();
     for (double z : {2.0, 0.5, 3.0, 1.0}) {
@@ -109,7 +115,7 @@ TEST_F(PageWindowTest, ZoomChangesPixelsAndNoStoredValue)
             EXPECT_EQ(c->QXWidth(), s.W) << qPrintable(c->Name()) << " at " << z;
             EXPECT_EQ(c->QXHeight(), s.H) << qPrintable(c->Name()) << " at " << z;
             // An auto-sized label measures its text at the zoomed font.
-            EXPECT_NEAR(c->Width(), ToPixels(c->QXWidth()), c == label ? 3 : 0) << qPrintable(c->Name()) << " at " << z;
+            EXPECT_NEAR(c->Width(), edgeWidth(c), c == label ? 3 : 0) << qPrintable(c->Name()) << " at " << z;
         }
         EXPECT_EQ(PageWindow->Width(), ToPixels(19000));
     }

@@ -51,6 +51,40 @@ TEST(QXControl, PixelsFlowBackIntoStoredValuesUnlessLocked)
     EXPECT_EQ(box.Width(), 100);
 }
 
+TEST(QXControl, DraggedOrSizedTheWindowCoversThePixelsItsBoxPrintsOn)
+{
+    TZoomGuard guard(1.0);
+    TQXPaintBox box(nullptr);
+    auto edges = [&box] {
+        return TRect{ToPixels(box.QXLeft()), ToPixels(box.QXTop()), ToPixels(box.QXLeft() + box.QXWidth()),
+                     ToPixels(box.QXTop() + box.QXHeight())};
+    };
+    // Boxes as a file holds them: anywhere, not on whole pixels.
+    for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE(k);
+        const int left = 100 + k * 7, top = 200 + k * 11, width = 1013 + k * 3, height = 987 - k * 5;
+        auto load = [&] {
+            TScaleLock lock;
+            box.SetUnits(left, top, width, height);
+            box.UpdateBounds();
+        };
+        load();
+        EXPECT_EQ(box.BoundsRect(), edges());
+        // A drag keeps the size on the paper; the window takes what prints.
+        box.SetBounds(box.Left() + 3, box.Top() + 2, box.Width(), box.Height());
+        EXPECT_EQ(box.QXWidth(), width);
+        EXPECT_EQ(box.QXHeight(), height);
+        EXPECT_EQ(box.BoundsRect(), edges());
+        // Sized by its grab handles, it shows as those pixels again.
+        load();
+        const TRect sized{box.Left(), box.Top(), box.Left() + 30 + k, box.Top() + 50 - k};
+        box.SetBounds(sized.Left, sized.Top, sized.Width(), sized.Height());
+        EXPECT_EQ(box.QXLeft(), left);
+        EXPECT_EQ(box.QXTop(), top);
+        EXPECT_EQ(edges(), sized);
+    }
+}
+
 TEST(QXControl, StoredBoxMovesTheWindow)
 {
     TZoomGuard guard(2.0);
@@ -159,9 +193,10 @@ TEST(QXControl, OuterBoundsAddFrameAndShadow)
     box.SetShadow(&shadow);
     box.SetOuterBounds(3, 4, 50, 20);
     EXPECT_EQ(box.BoundsRect(), (TRect{3, 4, 3 + 75, 4 + 45}));
-    EXPECT_EQ(box.QXWidth(), ToUnits(75));
-    EXPECT_EQ(box.QXHeight(), ToUnits(45));
+    // The far edges are stored where their pixels lie.
     EXPECT_EQ(box.QXLeft(), ToUnits(3));
+    EXPECT_EQ(box.QXLeft() + box.QXWidth(), ToUnits(3 + 75));
+    EXPECT_EQ(box.QXTop() + box.QXHeight(), ToUnits(4 + 45));
 }
 
 TEST(QXControl, QXParentIsTheContainerWindow)

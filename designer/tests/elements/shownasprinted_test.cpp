@@ -119,7 +119,7 @@ protected:
         }
     }
 
-private:
+protected:
     struct TElementBox {
         QString Name;
         QRect Box;  // page window pixels
@@ -136,6 +136,7 @@ private:
         }
     }
 
+    // The design run's page played at the designer's scale.
     QImage Printed()
     {
         TQXReport report(nullptr);
@@ -158,6 +159,7 @@ private:
         return image;
     }
 
+private:
     void Compare(const char* Feature, double Zoom)
     {
         std::vector<TElementBox> boxes;
@@ -404,6 +406,57 @@ TEST_F(ShownAsPrinted, ThePagesOwnShadowFrameAndBackground)
                   PageWindow->SetBackground(&bg);
                   Add<TQXPaintBox>(3000, 3000, 2000, 1500);
               });
+    }
+}
+
+TEST_F(ShownAsPrinted, EachElementWindowCoversExactlyThePixelsItPrintsOn)
+{
+    // Boxes whose edges round apart from their sizes, on the page and in a
+    // band: the window's right and bottom edges are where the page puts
+    // them, not its left and top edges plus a rounded size. At 100 % the
+    // page's pixels are the designer's.
+    Main->SetBounds(0, 0, 2400, 2000);
+    NewReport();
+    PageDesigner->SetZoom(1.0);
+    // Each box's colour, in the order the page holds them.
+    std::vector<TColor> colours;
+    auto colour = [&](designer::TQXControl* Box, TColor Colour) {
+        TQXBackground bg;
+        bg.Color1 = Colour;
+        Box->SetBackground(&bg);
+        colours.push_back(Colour);
+    };
+    auto add = [&](int Left, int Top, int Width, int Height, TWinControl* Parent, TColor Colour) {
+        colour(Add<TQXPaintBox>(Left, Top, Width, Height, Parent), Colour);
+    };
+    for (int i = 0; i < 8; ++i)
+        add(513 + i * 2213, 6487 + (i % 3) * 13, 1013 + i * 7, 987 + i * 11, nullptr, TColor(0x30A0F0 - i * 0x10));
+    // A band stands at the page's top.
+    auto* band = Add<TQXBand>(0, 0, 19000, 5000);
+    colour(band, TColor(0xF0E0E0));
+    for (int i = 0; i < 6; ++i)
+        add(263 + i * 3013, 513 + i * 13, 1987 + i * 13, 1313 - i * 7, band, TColor(0x006000 + i * 0x10));
+    const QString file = TempFile(QStringLiteral("edges.qxf"));
+    SaveReportToFile(file);
+    OpenReport(file);
+    QCoreApplication::processEvents();
+    const QImage printed = Printed();
+    ASSERT_FALSE(printed.isNull());
+    std::vector<TElementBox> shown;
+    Collect(PageWindow, QPoint(PageWindow->Left() - PaperWindow->Left(), PageWindow->Top() - PaperWindow->Top()),
+            shown);
+    ASSERT_EQ(shown.size(), colours.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i].Name.toStdString());
+        const TColorRef c = ColorToRGB(colours[i]);
+        const QRgb want = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        const QRect r = shown[i].Box;
+        auto at = [&](int X, int Y) { return printed.pixel(X, Y) | 0xFF000000u; };
+        // Inside at each corner, outside beyond the right and bottom edges.
+        for (QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            EXPECT_EQ(at(p.x(), p.y()), want) << p.x() << "," << p.y();
+        EXPECT_NE(at(r.right() + 1, r.center().y()), want) << "right " << r.right();
+        EXPECT_NE(at(r.center().x(), r.bottom() + 1), want) << "bottom " << r.bottom();
     }
 }
 

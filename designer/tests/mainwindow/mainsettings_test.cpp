@@ -205,9 +205,10 @@ TEST(MainSettings, WindowsNeverShownAreStoredHiddenAndStayHidden)
 
 TEST(MainSettings, AtTheFirstStartTheToolWindowsLeaveTheMenusAndToolBarsFree)
 {
-    // Before any place is stored the inspector and the align palette stand
-    // beside the main window, or at the screen's right edge when it has no
-    // room there: never over the menus and tool bars a person starts with.
+    // Before any place is stored the inspector, the align palette and the
+    // preview stand beside the main window, or at the screen's right edge
+    // when it has no room there: never over the menus and tool bars a
+    // person starts with.
     test::TTempConfig config;
     Start([&](TfrmMain& Main) {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -216,7 +217,7 @@ TEST(MainSettings, AtTheFirstStartTheToolWindowsLeaveTheMenusAndToolBarsFree)
         TToolButton* last = bar->Buttons(bar->ButtonCount() - 1);
         const int barsEnd = last->ClientToScreen(TPoint{last->Width(), 0}).X;
         const TRect main = Main.BoundsRect();
-        for (TForm* tool : std::initializer_list<TForm*>{Main.InspectorWindow(), Main.AlignWindow()}) {
+        for (TForm* tool : std::initializer_list<TForm*>{Main.InspectorWindow(), Main.AlignWindow(), Preview}) {
             const TRect r = tool->BoundsRect();
             SCOPED_TRACE(tool->Name().toStdString());
             EXPECT_GE(r.Left, std::min(main.Right, area.right() + 1 - r.Width()));
@@ -225,13 +226,19 @@ TEST(MainSettings, AtTheFirstStartTheToolWindowsLeaveTheMenusAndToolBarsFree)
         }
         // One below the other.
         EXPECT_GE(Main.AlignWindow()->Top(), Main.InspectorWindow()->BoundsRect().Bottom);
+        // The preview keeps its own size.
+        EXPECT_EQ(Preview->Width(), 355);
+        EXPECT_EQ(Preview->Height(), 267);
         // Stored places win.
         Main.InspectorWindow()->SetBounds(40, 50, 301, 386);
+        Preview->SetBounds(30, 70, 355, 267);
         Main.mmiAlign->Click();
     });
     Start([&](TfrmMain& Main) {
         EXPECT_EQ(Main.InspectorWindow()->Left(), 40);
         EXPECT_EQ(Main.InspectorWindow()->Top(), 50);
+        EXPECT_EQ(Preview->Left(), 30);
+        EXPECT_EQ(Preview->Top(), 70);
     });
 }
 

@@ -1,6 +1,6 @@
 // The host's Object Inspector under a real window manager: above the
 // host's main window, under dialogs and other programs' windows, and
-// minimised by its title bar's button.
+// minimised with it.
 
 #include "ide/host/hostinspector.h"
 #include "ide/host/mainwindow.h"
@@ -50,7 +50,8 @@ TEST(HostInspector, StaysAboveTheHostOnlyAndMinimises)
     XActivate(other.Id());
     EXPECT_TRUE(WaitFor([&] { return XAbove(other.Id(), Id(inspector)); }));
 
-    XIconify(Id(inspector));
+    // It has no minimise button of its own: it goes down with the host.
+    XIconify(Id(main));
     EXPECT_TRUE(WaitFor([&] { return !XViewable(Id(inspector)) && inspector.WindowState() == wsMinimized; }));
 }
 
