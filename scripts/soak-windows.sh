@@ -37,15 +37,17 @@ fi
 
 logs=$(mktemp -d)
 busy=()
+running=
 stop() {
   local pid
-  for pid in "${busy[@]}"; do
+  for pid in $running "${busy[@]}"; do
     kill "$pid" 2>/dev/null
   done
-  for pid in "${busy[@]}"; do
+  for pid in $running "${busy[@]}"; do
     wait "$pid" 2>/dev/null
   done
   busy=()
+  running=
   rm -rf "$logs"
 }
 trap stop EXIT
@@ -72,8 +74,12 @@ for program in "${programs[@]}"; do
   start=$SECONDS
   for ((run = 1; run <= runs; run++)); do
     log=$logs/$name.$run
-    timeout --kill-after=10 300 "$program" >"$log" 2>&1
+    # In the background, so that a signal stops the script at once.
+    timeout --kill-after=10 300 "$program" >"$log" 2>&1 &
+    running=$!
+    wait "$running"
     status=$?
+    running=
     [[ $status -eq 0 ]] && continue
     failed_runs[$name]=$((failed_runs[$name] + 1))
     total_failed=$((total_failed + 1))
