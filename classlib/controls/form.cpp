@@ -33,6 +33,14 @@ QHash<const TClassInfo*, QByteArray>& Resources()
 
 const char FrameWatchProperty[] = "qxFrameWatched";
 
+// The platforms without a window manager show a window as it is placed:
+// nothing frames it or places it on its own.
+bool WindowManagerFrames()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 // Tells its form when the window shows on the screen: it is framed then.
 class TFrameWatch : public QObject {
 public:
@@ -859,6 +867,12 @@ void TForm::PlaceWindow()
         // frame there when it is, and where it does is taken.
         w->move(Left(), Top());
         FFramePending = TFramePending::Adopt;
+    } else if (FFramePending != TFramePending::None && WindowManagerFrames()) {
+        // Shown but not framed yet: a move now would race the window
+        // system's first placement and, with the frame's margins unknown,
+        // put the client area where the frame belongs. The frame goes to
+        // (Left, Top) once the window is framed, in one move.
+        FFramePending = TFramePending::Place;
     } else {
         const QMargins m = FrameMargins();
         w->setGeometry(SatAdd(Left(), m.left()), SatAdd(Top(), m.top()), w->width(), w->height());

@@ -236,9 +236,9 @@ private:
     void NoteNormalBounds();
     // A window's Left and Top are those of its frame, which the window
     // system draws and sizes: the frame goes to (Left, Top), the client
-    // area below and right of it by the frame's margins. Where the margins
-    // are not known yet (before the window is framed), the placement is
-    // looked at again once it is.
+    // area below and right of it by the frame's margins. A window that is
+    // shown but not framed yet is moved once it is framed, to where it was
+    // placed last, so that it never stands anywhere between.
     void PlaceWindow();
     // The margins of the window's frame: as the window system tells while
     // the window is shown and framed, else as last told.

@@ -144,6 +144,33 @@ TEST(FramedWindow, PlacedWhileShownOrHiddenItsFrameGoesThere)
     }
 }
 
+TEST(FramedWindow, MovedRightAfterShowingItGoesThereInOneMove)
+{
+    QX_REQUIRE_X_SESSION();
+    TForm owner(nullptr);
+    owner.SetBounds(40, 40, 400, 300);
+    owner.Show();
+    for (TKind kind : {TKind::Main, TKind::OwnedTool}) {
+        SCOPED_TRACE(NameOf(kind));
+        TXFrameTrail trail;
+        const std::unique_ptr<TForm> form = MakeWindow(kind, &owner);
+        form->SetBounds(100, 120, 301, 386);
+        form->Show();
+        // Before the window manager framed it, however soon that is.
+        form->SetBounds(300, 200, 301, 386);
+        EXPECT_EQ(QPoint(form->Left(), form->Top()), QPoint(300, 200));
+        ASSERT_EQ(FrameOf(*form, {300, 200}), QPoint(300, 200));
+        // Where it was shown, then where it was moved: never anywhere else.
+        const QList<QPoint> places = trail.FramePlaces(Id(*form));
+        ASSERT_FALSE(places.isEmpty());
+        EXPECT_EQ(places.last(), QPoint(300, 200));
+        for (const QPoint& place : places)
+            EXPECT_TRUE(place == QPoint(100, 120) || place == QPoint(300, 200))
+                << "the frame stood at " << place.x() << "," << place.y();
+        EXPECT_EQ(QPoint(form->Left(), form->Top()), QPoint(300, 200));
+    }
+}
+
 TEST(FramedWindow, WhereTheWindowManagerMovedItIsWhatIsSaved)
 {
     QX_REQUIRE_X_SESSION();

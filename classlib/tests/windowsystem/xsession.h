@@ -6,6 +6,7 @@
 // Where the machine has neither, the tests skip.
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QStringList>
 
@@ -34,6 +35,8 @@ public:
 private:
     bool StartServer();
     bool StartWindowManager();
+    // The window manager frames the windows mapped from now on.
+    bool ManagerFramesAWindow();
     void Stop();
 
     int FDisplay = -1;
@@ -67,6 +70,12 @@ bool XViewable(unsigned Window);
 QList<unsigned> XStacking();
 // Upper is managed and stacked above Lower, which is managed too.
 bool XAbove(unsigned Upper, unsigned Lower);
+// Lets the application handle what the server has told it so far, and has
+// the server take what it asked in return: what the application still owed
+// (an activation it deferred until its window was mapped, a placement once
+// the window was framed) comes before what another client does next. The
+// helpers below that act as another client or as the user call it first.
+void XSettle();
 // Asks the window manager, from another client, to move Window to (Left,
 // Top): it moves the frame, as a user's drag does.
 void XMoveWindow(unsigned Window, int Left, int Top);
@@ -81,6 +90,29 @@ QStringList XAllowedActions(unsigned Window);
 // The width the window manager leaves for the title in Window's title bar:
 // the widest part of the bar it shows; 0 while the window is not framed.
 int XTitleWidth(unsigned Window);
+
+// The places where the window manager showed the frames of top-level
+// windows, recorded from a connection of its own from its creation on:
+// where a person saw each window stand.
+class TXFrameTrail {
+public:
+    TXFrameTrail();
+    ~TXFrameTrail();
+    TXFrameTrail(const TXFrameTrail&) = delete;
+    TXFrameTrail& operator=(const TXFrameTrail&) = delete;
+    // Where the frame of the client Window stood while it was shown, up to
+    // now, in order; a place it kept is listed once.
+    QList<QPoint> FramePlaces(unsigned Window);
+
+private:
+    struct TNotice {
+        bool Mapped;
+        unsigned Window;
+        QPoint Place;
+    };
+    void* FConnection = nullptr;
+    QList<TNotice> FEvents;
+};
 
 // A window of another program: its own connection to the server.
 class TXForeignWindow {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -180,18 +181,42 @@ bool TXSession::StartWindowManager()
     if (!FWindowManager->waitForStarted(5000))
         return false;
     xcb_connection_t* c = Connection();
-    if (!c || !Wait([c] { return !Property(c, Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty(); },
-                    10000, FWindowManager.get()))
-        return false;
-    // The manager announces itself before it manages windows, and a window
-    // mapped meanwhile may stay unmanaged for good: the tests' windows come
-    // once it manages one of the session's own.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const TXForeignWindow probe(QRect(0, 0, 16, 16));
-        if (Wait([&] { return XStacking().contains(probe.Id()); }, 1000, FWindowManager.get()))
-            return true;
-    }
-    return false;
+    return c &&
+           Wait([c] { return !Property(c, Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty(); }, 10000,
+                FWindowManager.get()) &&
+           ManagerFramesAWindow();
+}
+
+bool TXSession::ManagerFramesAWindow()
+{
+    // openbox announces itself before its event loop runs: a window mapped
+    // meanwhile can wait unframed until some other event reaches it. It is
+    // ready once it has framed a window of ours and let it go again. Each
+    // wait wakes it with a property change on the root, which it hears.
+    xcb_connection_t* c = Connection();
+    const xcb_window_t root = Root(c);
+    const xcb_atom_t wake = Atom(c, "_QX_TEST_WAKE");
+    const auto awake = [&](const std::function<bool()>& Done) {
+        return Wait(
+            [&] {
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, wake, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+                xcb_flush(c);
+                return Done();
+            },
+            10000, FWindowManager.get());
+    };
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, 0, nullptr);
+    xcb_map_window(c, probe);
+    const bool framed =
+        awake([&] { return Property(c, probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size() == 4; });
+    xcb_destroy_window(c, probe);
+    const bool gone = awake([&] { return !Property(c, root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW).contains(probe); });
+    xcb_delete_property(c, root, wake);
+    xcb_flush(c);
+    return framed && gone;
 }
 
 void TXSession::Stop()
@@ -271,8 +296,16 @@ bool XAbove(unsigned Upper, unsigned Lower)
     return lower >= 0 && stack.indexOf(Upper) > lower;
 }
 
+void XSettle()
+{
+    // Events first, then a round trip that flushes the requests they made
+    // and brings what the server sent before it, then those events.
+    QGuiApplication::sync();
+}
+
 void XMoveWindow(unsigned Window, int Left, int Top)
 {
+    XSettle();
     xcb_connection_t* c = Connection();
     if (!c)
         return;
@@ -283,6 +316,7 @@ void XMoveWindow(unsigned Window, int Left, int Top)
 
 void XIconify(unsigned Window)
 {
+    XSettle();
     xcb_connection_t* c = Connection();
     if (c)
         SendToRoot(c, Window, "WM_CHANGE_STATE", {XCB_ICCCM_WM_STATE_ICONIC, 0, 0, 0, 0});
@@ -290,6 +324,7 @@ void XIconify(unsigned Window)
 
 void XActivate(unsigned Window)
 {
+    XSettle();
     xcb_connection_t* c = Connection();
     if (c)
         SendToRoot(c, Window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0});
@@ -362,6 +397,7 @@ int XTitleWidth(unsigned Window)
 
 TXForeignWindow::TXForeignWindow(const QRect& Bounds)
 {
+    XSettle();
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     FConnection = c;
     if (xcb_connection_has_error(c))
@@ -382,6 +418,59 @@ TXForeignWindow::~TXForeignWindow()
     if (FWindow)
         xcb_destroy_window(c, FWindow);
     xcb_disconnect(c);
+}
+
+TXFrameTrail::TXFrameTrail()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    FConnection = c;
+    if (xcb_connection_has_error(c))
+        return;
+    // Frames are children of the root: their moves and maps come here.
+    const quint32 mask[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+    xcb_change_window_attributes(c, Root(c), XCB_CW_EVENT_MASK, mask);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+TXFrameTrail::~TXFrameTrail()
+{
+    xcb_disconnect(static_cast<xcb_connection_t*>(FConnection));
+}
+
+QList<QPoint> TXFrameTrail::FramePlaces(unsigned Window)
+{
+    auto* c = static_cast<xcb_connection_t*>(FConnection);
+    if (xcb_connection_has_error(c))
+        return {};
+    // A round trip: every event the server sent before it is here then.
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_CONFIGURE_NOTIFY) {
+            const auto* n = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+            FEvents.append({false, n->window, QPoint(n->x, n->y)});
+        } else if (type == XCB_MAP_NOTIFY) {
+            FEvents.append({true, reinterpret_cast<const xcb_map_notify_event_t*>(e)->window, {}});
+        }
+        free(e);
+    }
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, Window), nullptr);
+    const unsigned frame = tree ? tree->parent : 0;
+    free(tree);
+    QList<QPoint> places;
+    bool shown = false;
+    QPoint place;
+    for (const TNotice& e : std::as_const(FEvents)) {
+        if (e.Window != frame)
+            continue;
+        if (e.Mapped)
+            shown = true;
+        else
+            place = e.Place;
+        if (shown && (places.isEmpty() || places.last() != place))
+            places << place;
+    }
+    return places;
 }
 
 bool WaitFor(const std::function<bool()>& Done, int TimeoutMs)
