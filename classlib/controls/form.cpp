@@ -680,11 +680,8 @@ void TForm::ApplyWindowFlags()
     if (FFormStyle == fsStayOnTop && (flags & Qt::WindowType_Mask) != Qt::Tool)
         flags |= Qt::WindowStaysOnTopHint;
     // A tool window's frame has a close box only, whatever the window
-    // manager. One that neither stays on top nor runs modally keeps the
-    // frame of any window: a window manager keeps a bar above every window
-    // of its program.
-    const bool toolBorder = border == bsToolWindow || border == bsSizeToolWin;
-    SetCloseBoxOnly(w, toolBorder && (FModal || (flags & Qt::WindowType_Mask) == Qt::Tool));
+    // manager, on top or not.
+    SetCloseBoxOnly(w, border == bsToolWindow || border == bsSizeToolWin);
     // A tool window serves the active window: its hints show meanwhile.
     w->setAttribute(Qt::WA_AlwaysShowToolTips, (flags & Qt::WindowType_Mask) == Qt::Tool);
     if (flags == w->windowFlags())

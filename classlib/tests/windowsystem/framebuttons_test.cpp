@@ -53,35 +53,38 @@ TEST(FrameButtons, AToolWindowHasACloseBoxOnly)
         const char* Name;
         TBorderStyle Border;
         bool Owned;
+        bool OnTop;
     } cases[] = {
-        {"sizeable tool window of the main window", bsSizeToolWin, true},
-        {"fixed tool window of the main window", bsToolWindow, true},
-        {"tool window of none", bsSizeToolWin, false},
+        {"sizeable tool window of the main window", bsSizeToolWin, true, true},
+        {"fixed tool window of the main window", bsToolWindow, true, true},
+        {"tool window of none", bsSizeToolWin, false, true},
+        {"tool window of the main window, not on top", bsSizeToolWin, true, false},
+        {"fixed tool window of none, not on top", bsToolWindow, false, false},
+    };
+    const auto closeBoxOnly = [](const QStringList& Actions) {
+        return !Minimises(Actions) && !Maximises(Actions) && Actions.contains("CLOSE") && Actions.contains("MOVE");
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TForm tool(nullptr);
         tool.SetBorderStyle(c.Border);
-        tool.SetFormStyle(fsStayOnTop);
+        tool.SetFormStyle(c.OnTop ? fsStayOnTop : fsNormal);
         if (c.Owned)
             tool.Widget()->setParent(main.Widget(), tool.Widget()->windowFlags());
         tool.SetBounds(720, 120, 301, 386);
         tool.Show();
-        QStringList actions = ActionsOf(*tool.Widget());
-        EXPECT_FALSE(Minimises(actions)) << actions.join(' ').toStdString();
-        EXPECT_FALSE(Maximises(actions)) << actions.join(' ').toStdString();
-        EXPECT_TRUE(actions.contains("CLOSE") && actions.contains("MOVE"));
+        const QStringList actions = ActionsOf(*tool.Widget());
+        EXPECT_TRUE(closeBoxOnly(actions)) << actions.join(' ').toStdString();
         EXPECT_EQ(actions.contains("RESIZE"), c.Border == bsSizeToolWin);
-        if (!c.Owned)
+        if (!c.Owned || !c.OnTop)
             continue;
-        // Off the top it goes below its main window as any window, with
-        // any window's frame; back on top, a close box only again.
-        tool.SetFormStyle(fsNormal);
-        EXPECT_TRUE(WaitFor([&] { return Minimises(XAllowedActions(Id(*tool.Widget()))); }));
-        tool.SetFormStyle(fsStayOnTop);
-        EXPECT_TRUE(WaitFor([&] { return !Minimises(XAllowedActions(Id(*tool.Widget()))); }));
-        actions = XAllowedActions(Id(*tool.Widget()));
-        EXPECT_FALSE(Maximises(actions)) << actions.join(' ').toStdString();
+        // Off the top and back on it, a close box only all the same.
+        for (const TFormStyle style : {fsNormal, fsStayOnTop}) {
+            tool.SetFormStyle(style);
+            EXPECT_TRUE(WaitFor([&] {
+                return XWindowOf(Id(*tool.Widget())).Framed && closeBoxOnly(XAllowedActions(Id(*tool.Widget())));
+            })) << XAllowedActions(Id(*tool.Widget())).join(' ').toStdString();
+        }
     }
     // Any other window keeps both buttons.
     TForm other(nullptr);
