@@ -12,7 +12,8 @@ class TForm;
 
 // Places Windows (nil ones are skipped) in a column beside Owner, each
 // inside the screen's work area: at its right or bottom edge where there
-// is no room beside. Their sizes stay.
+// is no room beside, and then below the bars along Owner's top. Their
+// sizes stay.
 void PlaceBeside(const TForm& Owner, std::initializer_list<TForm*> Windows);
 
 } // namespace classlib

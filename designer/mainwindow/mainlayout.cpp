@@ -60,7 +60,7 @@ void TfrmMain::PaperLayout()
 
 void TfrmMain::PlaceToolWindows()
 {
-    PlaceBeside(*this, {FInspector, FAlign, Preview});
+    PlaceBeside(*this, {FInspector, FAlign, Preview, Manager});
 }
 
 void TfrmMain::UpdateRulers()

@@ -205,10 +205,10 @@ TEST(MainSettings, WindowsNeverShownAreStoredHiddenAndStayHidden)
 
 TEST(MainSettings, AtTheFirstStartTheToolWindowsLeaveTheMenusAndToolBarsFree)
 {
-    // Before any place is stored the inspector, the align palette and the
-    // preview stand beside the main window, or at the screen's right edge
-    // when it has no room there: never over the menus and tool bars a
-    // person starts with.
+    // Before any place is stored the inspector, the align palette, the
+    // preview and the report manager stand beside the main window, or at
+    // the screen's right edge and below the bars when it has no room there:
+    // never over the menus and tool bars a person starts with.
     test::TTempConfig config;
     Start([&](TfrmMain& Main) {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -216,12 +216,13 @@ TEST(MainSettings, AtTheFirstStartTheToolWindowsLeaveTheMenusAndToolBarsFree)
         ASSERT_GT(bar->ButtonCount(), 0);
         TToolButton* last = bar->Buttons(bar->ButtonCount() - 1);
         const int barsEnd = last->ClientToScreen(TPoint{last->Width(), 0}).X;
+        const int barsBottom = Main.cbrMain->ClientToScreen(TPoint{0, Main.cbrMain->Height()}).Y;
         const TRect main = Main.BoundsRect();
-        for (TForm* tool : std::initializer_list<TForm*>{Main.InspectorWindow(), Main.AlignWindow(), Preview}) {
+        for (TForm* tool : std::initializer_list<TForm*>{Main.InspectorWindow(), Main.AlignWindow(), Preview, Manager}) {
             const TRect r = tool->BoundsRect();
             SCOPED_TRACE(tool->Name().toStdString());
             EXPECT_GE(r.Left, std::min(main.Right, area.right() + 1 - r.Width()));
-            EXPECT_GE(r.Left, barsEnd);
+            EXPECT_TRUE(r.Left >= barsEnd || r.Top >= barsBottom) << r.Left << "," << r.Top;
             EXPECT_TRUE(area.contains(QRect(r.Left, r.Top, r.Width(), r.Height())));
         }
         // One below the other.
