@@ -9,9 +9,7 @@
 
 #include "classlib/tests/windowsystem/xsession.h"
 
-#include <QApplication>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -27,29 +25,6 @@ using namespace test;
 unsigned Id(const QWidget* Widget)
 {
     return unsigned(Widget->winId());
-}
-
-// Runs Open, which opens a modal dialog and returns once it is closed.
-// While the dialog runs: waits until the window manager framed it, then
-// Inside runs (it may open a dialog over this one), then the dialog is
-// closed as its close box closes it. What the dialog is transient for;
-// 0 when none opened.
-unsigned TransientForWhileModal(const std::function<void()>& Open, const std::function<void()>& Inside = {})
-{
-    unsigned owner = 0;
-    QTimer::singleShot(0, qApp, [&] {
-        QWidget* dialog = nullptr;
-        const bool framed = WaitFor([&] {
-            dialog = QApplication::activeModalWidget();
-            return dialog && XWindowOf(Id(dialog)).Framed && XViewable(Id(dialog));
-        });
-        if (!dialog) return;
-        if (framed) owner = XWindowOf(Id(dialog)).TransientFor;
-        if (Inside) Inside();
-        dialog->close();
-    });
-    Open();
-    return owner;
 }
 
 std::unique_ptr<TForm> DialogForm()
@@ -80,12 +55,13 @@ TEST(DialogOwner, ModalDialogsAreTransientForTheWindowTheyWereOpenedFrom)
     };
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog.Name);
-        EXPECT_EQ(TransientForWhileModal(dialog.Open), mainId);
+        EXPECT_EQ(SeenWhileModal(dialog.Open).TransientFor, mainId);
         // One over a modal form belongs to that form.
         const std::unique_ptr<TForm> below = DialogForm();
         unsigned over = 0;
-        const unsigned first = TransientForWhileModal([&] { below->ShowModal(); },
-                                                      [&] { over = TransientForWhileModal(dialog.Open); });
+        const unsigned first = SeenWhileModal([&] { below->ShowModal(); },
+                                              [&] { over = SeenWhileModal(dialog.Open).TransientFor; })
+                                   .TransientFor;
         EXPECT_EQ(first, mainId);
         EXPECT_EQ(over, Id(below->Widget()));
     }

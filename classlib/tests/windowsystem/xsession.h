@@ -131,4 +131,17 @@ private:
 // Processes events until Done holds, for at most TimeoutMs; Done's answer.
 bool WaitFor(const std::function<bool()>& Done, int TimeoutMs = 5000);
 
+// What a modal dialog was to the window manager: the window it was
+// transient for, and its caption.
+struct TModalSeen {
+    unsigned TransientFor = 0;
+    QString Caption;
+};
+
+// Runs Open, which opens a modal dialog and returns once it is closed.
+// While the dialog runs: waits until the window manager framed it, runs
+// Inside (which may open a dialog over this one), then closes the dialog
+// as its close box does. Nothing is seen when no dialog opened.
+TModalSeen SeenWhileModal(const std::function<void()>& Open, const std::function<void()>& Inside = {});
+
 } // namespace classlib::test

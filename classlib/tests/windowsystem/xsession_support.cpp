@@ -1,5 +1,6 @@
 #include "classlib/tests/windowsystem/xsession.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -7,6 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -483,6 +486,28 @@ bool WaitFor(const std::function<bool()>& Done, int TimeoutMs)
         QThread::msleep(10);
     }
     return true;
+}
+
+TModalSeen SeenWhileModal(const std::function<void()>& Open, const std::function<void()>& Inside)
+{
+    TModalSeen seen;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* dialog = nullptr;
+        const bool framed = WaitFor([&] {
+            dialog = QApplication::activeModalWidget();
+            const unsigned id = dialog ? unsigned(dialog->winId()) : 0;
+            return dialog && XWindowOf(id).Framed && XViewable(id);
+        });
+        if (!dialog)
+            return;
+        if (framed)
+            seen = {XWindowOf(unsigned(dialog->winId())).TransientFor, dialog->windowTitle()};
+        if (Inside)
+            Inside();
+        dialog->close();
+    });
+    Open();
+    return seen;
 }
 
 } // namespace classlib::test

@@ -10,9 +10,7 @@
 #include "classlib/tests/tempconfig.h"
 #include "classlib/tests/windowsystem/xsession.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -28,26 +26,6 @@ namespace {
 unsigned Id(const QWidget* Widget)
 {
     return unsigned(Widget->winId());
-}
-
-// Runs Open, which returns once the modal dialog it opens is closed; the
-// dialog, once framed, is closed by its close box. What it was transient
-// for, and its caption.
-std::pair<unsigned, QString> OwnerWhileModal(const std::function<void()>& Open)
-{
-    std::pair<unsigned, QString> seen;
-    QTimer::singleShot(0, qApp, [&] {
-        QWidget* dialog = nullptr;
-        const bool framed = WaitFor([&] {
-            dialog = QApplication::activeModalWidget();
-            return dialog && XWindowOf(Id(dialog)).Framed && XViewable(Id(dialog));
-        });
-        if (!dialog) return;
-        if (framed) seen = {XWindowOf(Id(dialog)).TransientFor, dialog->windowTitle()};
-        dialog->close();
-    });
-    Open();
-    return seen;
 }
 
 TEST(HostDialogs, TheReportEditorAndTheSaveQuestionAreTransientForTheMainWindow)
@@ -67,12 +45,12 @@ TEST(HostDialogs, TheReportEditorAndTheSaveQuestionAreTransientForTheMainWindow)
     QCoreApplication::processEvents();
     ASSERT_TRUE(inspector.btnDlg->Visible());
     const auto editor =
-        OwnerWhileModal([&] { QTest::mouseClick(inspector.btnDlg->Widget(), Qt::LeftButton, {}, QPoint(3, 3)); });
-    EXPECT_EQ(editor.second, QStringLiteral("Report Editor"));
-    EXPECT_EQ(editor.first, Id(main.Widget()));
+        SeenWhileModal([&] { QTest::mouseClick(inspector.btnDlg->Widget(), Qt::LeftButton, {}, QPoint(3, 3)); });
+    EXPECT_EQ(editor.Caption, QStringLiteral("Report Editor"));
+    EXPECT_EQ(editor.TransientFor, Id(main.Widget()));
 
-    const auto question = OwnerWhileModal([&] { EXPECT_FALSE(main.QuerySave()); });
-    EXPECT_EQ(question.first, Id(main.Widget()));
+    const auto question = SeenWhileModal([&] { EXPECT_FALSE(main.QuerySave()); });
+    EXPECT_EQ(question.TransientFor, Id(main.Widget()));
 }
 
 } // namespace
