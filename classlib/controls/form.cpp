@@ -481,7 +481,6 @@ TModalResult TForm::ShowModal()
     if (FModal || !w || w->isVisible())
         throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
     FModal = true;
-    ApplyWindowFlags();
     FModalResult = mrNone;
     FReleaseAfterModal = false;
     const auto end = [this] {
@@ -491,7 +490,6 @@ TModalResult TForm::ShowModal()
             w->hide();
             w->setWindowModality(Qt::NonModal);
         }
-        ApplyWindowFlags();
     };
     // Gone on the way out, once the form is hidden again.
     const TActivationKeeper keeper;

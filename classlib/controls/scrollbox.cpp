@@ -263,12 +263,21 @@ QRegion TScrollBox::FrameRegion() const
 {
     const int b = BorderWidth();
     QRegion region = QRegion(0, 0, Width(), Height()) - QRegion(b, b, Width() - 2 * b, Height() - 2 * b);
-    if (FHorzShown && FVertShown) {
-        const TRect client = ClientRect();
-        region += QRegion(b + client.Width(), b + client.Height(), GetSystemMetrics(SM_CXVSCROLL),
-                          GetSystemMetrics(SM_CYHSCROLL));
+    if (const std::optional<TRect> corner = Corner()) {
+        const TRect r = *corner;
+        region += QRegion(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     }
     return region;
+}
+
+std::optional<TRect> TScrollBox::Corner() const
+{
+    if (!FHorzShown || !FVertShown)
+        return std::nullopt;
+    const TRect client = ClientRect();
+    const int b = BorderWidth();
+    return Bounds(b + client.Width(), b + client.Height(), GetSystemMetrics(SM_CXVSCROLL),
+                  GetSystemMetrics(SM_CYHSCROLL));
 }
 
 void TScrollBox::PaintFrame(QPaintDevice* Device)
@@ -279,13 +288,10 @@ void TScrollBox::PaintFrame(QPaintDevice* Device)
     const auto release = qScopeGuard([&canvas] { canvas.SetHandle(nullptr); });
     canvas.SetHandle(&dc);
     PaintBorder();
-    if (FHorzShown && FVertShown) {
-        const TRect client = ClientRect();
-        const int b = BorderWidth();
+    if (const std::optional<TRect> corner = Corner()) {
         canvas.Brush()->SetStyle(bsSolid);
         canvas.Brush()->SetColor(clBtnFace);
-        canvas.FillRect(Bounds(b + client.Width(), b + client.Height(), GetSystemMetrics(SM_CXVSCROLL),
-                               GetSystemMetrics(SM_CYHSCROLL)));
+        canvas.FillRect(*corner);
     }
 }
 

@@ -16,6 +16,8 @@
 #include <QRegion>
 #include <QScrollBar>
 
+#include <optional>
+
 namespace classlib {
 
 namespace detail { class TScrollBoxWatcher; class TScrollBoxFrame; }
@@ -64,7 +66,9 @@ private:
     bool OwnPart(const QObject* Child) const;
     // The box's own parts above what scrolls beneath them.
     void RaiseOwnParts();
-    // The frame's part: the border, and the corner while both bars show.
+    // The square where the two bars meet, while both show.
+    std::optional<TRect> Corner() const;
+    // The frame's part: the border, and the corner.
     QRegion FrameRegion() const;
     void PaintFrame(QPaintDevice* Device);
     // Pixels between the widget's edge and the client area.

@@ -85,25 +85,19 @@ QString TextFromUtf8(QByteArrayView Bytes)
 {
     const auto* data = reinterpret_cast<const uchar*>(Bytes.data());
     const qsizetype size = Bytes.size();
-    qsizetype bad = 0;
-    while (bad < size) {
-        const qsizetype n = SequenceLength(data + bad, size - bad);
-        if (n == 0) break;
-        bad += n;
-    }
-    if (bad == size) return QString::fromUtf8(Bytes);
-    QString text = QString::fromUtf8(Bytes.first(bad));
-    for (qsizetype i = bad; i < size;) {
-        const qsizetype n = SequenceLength(data + i, size - i);
-        if (n == 0) {
-            text += QChar(char16_t(0xDC00 + data[i]));
-            ++i;
-        } else {
-            text += QString::fromUtf8(Bytes.sliced(i, n));
+    QString text;
+    // Each run of well-formed text is decoded whole; each byte between is kept.
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < size;) {
+        if (const qsizetype n = SequenceLength(data + i, size - i)) {
             i += n;
+            continue;
         }
+        text += QString::fromUtf8(Bytes.sliced(run, i - run));
+        text += QChar(char16_t(0xDC00 + data[i]));
+        run = ++i;
     }
-    return text;
+    return text + QString::fromUtf8(Bytes.sliced(run));
 }
 
 void NameFileInError(Exception& E, const QString& FileName)

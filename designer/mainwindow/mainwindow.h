@@ -73,8 +73,9 @@ public:
     void ApplyViewOptions();
     // Centres the paper and the page in the scroll area.
     void PaperLayout();
-    // Where the inspector, the align palette and the preview stand until
-    // their places are stored: beside the main window, not over its menus.
+    // Where the inspector, the align palette, the preview and the report
+    // manager stand until their places are stored: beside the main window,
+    // not over its menus.
     void PlaceToolWindows();
     void UpdateRulers();
     // The class a palette button or "&Component" item inserts; nil for none.
