@@ -1,10 +1,12 @@
-# qx_add_tests(<target> <dir> LIBS ... [MAIN | APP] [RECURSE]): one gtest executable
+# qx_add_tests(<target> <dir> LIBS ... [MAIN | APP] [RECURSE]
+#              [WINDOW_MANAGERS <name>...]): one gtest executable
 # from every *_test.cpp and *_support.cpp in <dir> (and its subfolders with
 # RECURSE), registered with CTest. With MAIN
 # the folder brings its own main(); with APP the tests run inside a
-# QApplication (application_main.cpp).
+# QApplication (application_main.cpp). With WINDOW_MANAGERS each test is
+# registered once a window manager, as Test/name with QX_TEST_WM=name.
 function(qx_add_tests target dir)
-  cmake_parse_arguments(ARG "MAIN;APP;RECURSE" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "MAIN;APP;RECURSE" "" "LIBS;WINDOW_MANAGERS" ${ARGN})
   set(glob GLOB)
   if(ARG_RECURSE)
     set(glob GLOB_RECURSE)
@@ -21,7 +23,19 @@ function(qx_add_tests target dir)
   elseif(NOT ARG_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/.ci/lsan.supp")
+  # Each property takes one value: a list would be split into properties
+  # on its way through the test discovery.
+  set(sanitizer ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/.ci/lsan.supp")
+  if(NOT ARG_WINDOW_MANAGERS)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${sanitizer})
+    return()
+  endif()
+  # The test program picks its platform itself.
+  foreach(manager IN LISTS ARG_WINDOW_MANAGERS)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      TEST_SUFFIX "/${manager}"
+      PROPERTIES ENVIRONMENT "QX_TEST_WM=${manager}" ${sanitizer})
+  endforeach()
 endfunction()

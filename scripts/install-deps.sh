@@ -10,7 +10,7 @@ packages=(
   libjpeg-dev libuemf-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  poppler-utils xvfb xauth openbox libxcb1-dev
+  poppler-utils xvfb xauth openbox metacity libxcb1-dev
 )
 
 missing=()

@@ -3,25 +3,29 @@
 # and prints every failure it saw and a summary. A test that fails by chance
 # shows here long before it blocks a landing.
 #
-#   scripts/soak-windows.sh [-b BUILD_DIR] [-l LOAD] N
+#   scripts/soak-windows.sh [-b BUILD_DIR] [-l LOAD] [-w WM] N
 #
 # BUILD_DIR: where the test programs are (default build/release).
 # LOAD: how many busy loops run meanwhile (default: one a core).
+# WM: the window manager the tests start (QX_TEST_WM: openbox, metacity;
+#     default openbox).
 # Exits non-zero when any run failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: $0 [-b BUILD_DIR] [-l LOAD] N" >&2
+  echo "usage: $0 [-b BUILD_DIR] [-l LOAD] [-w WM] N" >&2
   exit 2
 }
 
 build=build/release
 load=$(nproc)
-while getopts "b:l:h" opt; do
+manager=${QX_TEST_WM:-openbox}
+while getopts "b:l:w:h" opt; do
   case $opt in
     b) build=$OPTARG ;;
     l) load=$OPTARG ;;
+    w) manager=$OPTARG ;;
     *) usage ;;
   esac
 done
@@ -65,7 +69,9 @@ export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
-echo "$runs runs of each of ${#programs[@]} programs under $build, $load busy loops"
+export QX_TEST_WM=$manager
+
+echo "$runs runs of each of ${#programs[@]} programs under $build with $manager, $load busy loops"
 declare -A failed_runs seconds failed_tests
 total_failed=0
 for program in "${programs[@]}"; do
@@ -80,12 +86,16 @@ for program in "${programs[@]}"; do
     wait "$running"
     status=$?
     running=
+    # A run whose tests were skipped had no window manager to try.
+    [[ $status -eq 0 ]] && grep -q '^\[  SKIPPED \]' "$log" && status=-1
     [[ $status -eq 0 ]] && continue
     failed_runs[$name]=$((failed_runs[$name] + 1))
     total_failed=$((total_failed + 1))
-    echo "=== $name run $run: exit status $status"
+    if [[ $status -eq -1 ]]; then echo "=== $name run $run: skipped"; else echo "=== $name run $run: exit status $status"; fi
     # Each failure's message, then the tests that failed.
     awk '/: Failure$/ { show = 1 } /^\[ / { show = 0 } show' "$log"
+    grep -m1 'no X server with a window manager' "$log"
+    sed -n '/ ended during the tests:$/,$p' "$log" | head -n 20
     grep -E '^\[  FAILED  \] [^ ]+\.[^ ]+ \(' "$log"
     [[ $status -ge 124 ]] && tail -n 5 "$log"
     while read -r test; do
@@ -98,7 +108,7 @@ done
 echo "=== summary"
 for program in "${programs[@]}"; do
   name=$(basename "$program")
-  echo "$name: $runs runs, ${failed_runs[$name]} failed, ${seconds[$name]} s"
+  echo "$name ($manager): $runs runs, ${failed_runs[$name]} failed, ${seconds[$name]} s"
 done
 for test in "${!failed_tests[@]}"; do
   echo "  $test failed ${failed_tests[$test]} times"

@@ -1,7 +1,6 @@
 #include "classlib/controls/form.h"
 
 #include "classlib/controls/application.h"
-#include "classlib/controls/framebuttons.h"
 #include "classlib/controls/menus.h"
 #include "classlib/controls/mouse.h"
 #include "classlib/controls/screen.h"
@@ -653,7 +652,9 @@ void TForm::ApplyWindowFlags()
     // A tool window that stays on top is kept above its own program's main
     // window by the window system (it is transient for it), and only there:
     // the program's dialogs and other programs' windows come above it. One
-    // that does not may go below the main window as any window does.
+    // that does not may go below the main window as any window does. The
+    // kinds are the desktop's standard ones (utility, dialog, normal); the
+    // buttons a frame offers are asked for with the Motif hints below.
     if ((border == bsToolWindow || border == bsSizeToolWin) && FFormStyle == fsStayOnTop)
         flags = Qt::Tool;
     else if (border == bsDialog)
@@ -677,9 +678,6 @@ void TForm::ApplyWindowFlags()
     }
     if (FFormStyle == fsStayOnTop && (flags & Qt::WindowType_Mask) != Qt::Tool)
         flags |= Qt::WindowStaysOnTopHint;
-    // A tool window's frame has a close box only, whatever the window
-    // manager, on top or not.
-    SetCloseBoxOnly(w, border == bsToolWindow || border == bsSizeToolWin);
     // A tool window serves the active window: its hints show meanwhile.
     w->setAttribute(Qt::WA_AlwaysShowToolTips, (flags & Qt::WindowType_Mask) == Qt::Tool);
     if (flags == w->windowFlags())
@@ -853,10 +851,14 @@ void TForm::PlaceWindow()
     if (!w || !w->isWindow())
         return;
     // A hidden window is made anew when shown: events of its old one, and
-    // Qt's idea of its old frame, cannot misplace it then.
+    // Qt's idea of its old frame, cannot misplace it then. The new frame may
+    // differ (a tool window that left the top is framed as a normal one);
+    // Qt forgets the frame it knew only when the window's flags are set.
     QWindow* handle = w->windowHandle();
-    if (handle && handle->handle() && !w->isVisible())
+    if (handle && handle->handle() && !w->isVisible()) {
         handle->destroy();
+        w->setParent(w->parentWidget(), w->windowFlags());
+    }
     if (!w->testAttribute(Qt::WA_WState_Created) || !handle || !handle->handle()) {
         // A window not made yet: the window system is asked to put its
         // frame there when it is, and where it does is taken.

@@ -2,7 +2,6 @@
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/form.h"
-#include "classlib/controls/framebuttons.h"
 #include "classlib/controls/printsetupdialog.h"
 #include "classlib/graphics/font.h"
 
@@ -43,8 +42,6 @@ TModalResult CautiousAnswer(const TModalRequest& Request)
 TModalResult ShowMessageBox(const TModalRequest& Request)
 {
     QMessageBox box(ModalOwner());
-    // As a message box has: a close box, no minimise or maximise button.
-    SetCloseBoxOnly(&box, true);
     box.setWindowTitle(Request.Caption.isEmpty() ? Application()->Title() : Request.Caption);
     box.setText(Request.Text);
     switch (Request.DlgType) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace classlib {
@@ -168,6 +169,44 @@ TEST(FramedWindow, MovedRightAfterShowingItGoesThereInOneMove)
             EXPECT_TRUE(place == QPoint(100, 120) || place == QPoint(300, 200))
                 << "the frame stood at " << place.x() << "," << place.y();
         EXPECT_EQ(QPoint(form->Left(), form->Top()), QPoint(300, 200));
+    }
+}
+
+TEST(FramedWindow, ChangedToAnotherKindItsFrameStaysWhereItWas)
+{
+    QX_REQUIRE_X_SESSION();
+    // Each kind may have a frame of its own size (metacity's utility and
+    // normal title bars differ).
+    const struct {
+        const char* Name;
+        TBorderStyle Border;
+        TFormStyle Style;
+        std::function<void(TForm&)> Change;
+    } cases[] = {
+        {"tool window taken off the top", bsSizeToolWin, fsStayOnTop, [](TForm& F) { F.SetFormStyle(fsNormal); }},
+        {"tool window put on top", bsSizeToolWin, fsNormal, [](TForm& F) { F.SetFormStyle(fsStayOnTop); }},
+        {"tool window made a sizeable window", bsSizeToolWin, fsStayOnTop,
+         [](TForm& F) { F.SetBorderStyle(bsSizeable); }},
+        {"sizeable window made a tool window", bsSizeable, fsNormal, [](TForm& F) { F.SetBorderStyle(bsSizeToolWin); }},
+    };
+    TForm main(nullptr);
+    main.SetBounds(40, 40, 400, 300);
+    main.Show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TForm form(nullptr);
+        form.SetBorderStyle(c.Border);
+        form.SetFormStyle(c.Style);
+        form.Widget()->setParent(main.Widget(), form.Widget()->windowFlags());
+        form.SetBounds(300, 200, 301, 386);
+        form.Show();
+        ASSERT_EQ(FrameOf(form, {300, 200}), QPoint(300, 200));
+        // The application has seen the frame, as it has once the window
+        // has been up a while.
+        ASSERT_TRUE(WaitFor([&] { return form.Widget()->geometry().topLeft() == XWindowOf(Id(form)).Client.topLeft(); }));
+        c.Change(form);
+        EXPECT_EQ(FrameOf(form, {300, 200}), QPoint(300, 200));
+        EXPECT_EQ(QPoint(form.Left(), form.Top()), QPoint(300, 200));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -26,6 +27,12 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         classlib::DecimalSeparator = u'.';
         result = RUN_ALL_TESTS();
+    }
+    // A manager that ended meanwhile failed the tests that ran after it.
+    if (real && !session->ManagerRunning()) {
+        std::fprintf(stderr, "%s ended during the tests:\n%s\n", qPrintable(session->Manager()),
+                     qPrintable(session->ManagerLog()));
+        result = 1;
     }
     classlib::test::SetXSession(nullptr);
     return result;

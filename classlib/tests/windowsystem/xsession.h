@@ -1,9 +1,10 @@
 #pragma once
 
 // A real X server with a window manager for the tests of how windows are
-// framed, placed and stacked: Xvfb and openbox on a free display, started
-// by the test program's main before the application and stopped after it.
-// Where the machine has neither, the tests skip.
+// framed, placed and stacked: Xvfb and a window manager on a free display,
+// started by the test program's main before the application and stopped
+// after it. QX_TEST_WM names the manager (openbox when unset). Where the
+// machine has neither, the tests skip.
 
 #include <QList>
 #include <QPoint>
@@ -14,13 +15,14 @@
 #include <memory>
 
 class QProcess;
+class QTemporaryFile;
 
 namespace classlib::test {
 
 class TXSession {
 public:
-    // Starts the server and the window manager, each within a few seconds,
-    // or nothing (Running() tells).
+    // Starts the server and the window manager QX_TEST_WM names, each
+    // within a few seconds, or nothing (Running() tells).
     TXSession();
     ~TXSession();
     TXSession(const TXSession&) = delete;
@@ -31,18 +33,31 @@ public:
     QByteArray DisplayName() const;
     // Why it is not running, for the skip message.
     const QString& Failure() const { return FFailure; }
+    // The window manager is still running, and what it said on its error
+    // output, for when it ended early.
+    bool ManagerRunning() const;
+    QString ManagerLog() const;
+    // The window manager's name, as QX_TEST_WM gives it.
+    const QString& Manager() const { return FManager; }
+    // The manager leaves out the minimise and maximise buttons and actions
+    // that a window's Motif hints do not ask for. openbox keeps them: its
+    // policy is that no hint removes a button.
+    bool HonoursButtonHints() const { return FHonoursButtonHints; }
 
 private:
     bool StartServer();
-    bool StartWindowManager();
+    bool StartWindowManager(const QStringList& Arguments);
     // The window manager frames the windows mapped from now on.
     bool ManagerFramesAWindow();
     void Stop();
 
     int FDisplay = -1;
     QString FFailure;
+    QString FManager;
+    bool FHonoursButtonHints = false;
     std::unique_ptr<QProcess> FServer;
     std::unique_ptr<QProcess> FWindowManager;
+    std::unique_ptr<QTemporaryFile> FManagerLog;
 };
 
 // The session the test program started; null when there is none.
@@ -76,6 +91,12 @@ bool XAbove(unsigned Upper, unsigned Lower);
 // the window was framed) comes before what another client does next. The
 // helpers below that act as another client or as the user call it first.
 void XSettle();
+// Waits until the window manager has handled everything the server told
+// it so far (after XSettle): a window the program closes next is one the
+// manager is done with. metacity may otherwise still be reading a property
+// of a window that is gone, and end on the error. False when it did not
+// answer within a few seconds.
+bool XManagerSync();
 // Asks the window manager, from another client, to move Window to (Left,
 // Top): it moves the frame, as a user's drag does.
 void XMoveWindow(unsigned Window, int Left, int Top);
@@ -87,9 +108,6 @@ void XActivate(unsigned Window);
 // The actions the window manager allows on Window (_NET_WM_ALLOWED_ACTIONS,
 // by name without the "_NET_WM_ACTION_" before it: "MINIMIZE", "CLOSE").
 QStringList XAllowedActions(unsigned Window);
-// The width the window manager leaves for the title in Window's title bar:
-// the widest part of the bar it shows; 0 while the window is not framed.
-int XTitleWidth(unsigned Window);
 
 // The places where the window manager showed the frames of top-level
 // windows, recorded from a connection of its own from its creation on:

@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -113,14 +115,42 @@ bool Wait(const std::function<bool()>& Done, int TimeoutMs, QProcess* Alive)
     return true;
 }
 
+// The window managers the tests run under: how each starts, and what it
+// makes of a window's Motif hints.
+struct TManagerKind {
+    const char* Name;
+    QStringList Arguments;
+    bool HonoursButtonHints;
+};
+
+const TManagerKind ManagerKinds[] = {
+    {"openbox", {QStringLiteral("--sm-disable")}, false},
+    {"metacity", {QStringLiteral("--sm-disable")}, true},
+};
+
+const TManagerKind* ChosenManager()
+{
+    const QString name = qEnvironmentVariable("QX_TEST_WM", QStringLiteral("openbox"));
+    for (const TManagerKind& kind : ManagerKinds)
+        if (name == QLatin1String(kind.Name))
+            return &kind;
+    return nullptr;
+}
+
 } // namespace
 
 TXSession::TXSession()
 {
-    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (server.isEmpty() || manager.isEmpty()) {
-        FFailure = QStringLiteral("Xvfb or openbox is not installed");
+    const TManagerKind* kind = ChosenManager();
+    FManager = kind ? QString::fromLatin1(kind->Name) : qEnvironmentVariable("QX_TEST_WM");
+    if (!kind) {
+        FFailure = QStringLiteral("QX_TEST_WM names no window manager the tests know: ") + FManager;
+        return;
+    }
+    FHonoursButtonHints = kind->HonoursButtonHints;
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(FManager).isEmpty()) {
+        FFailure = QStringLiteral("Xvfb or %1 is not installed").arg(FManager);
         return;
     }
     if (!StartServer()) {
@@ -128,8 +158,8 @@ TXSession::TXSession()
         return;
     }
     qputenv("DISPLAY", DisplayName());
-    if (!StartWindowManager()) {
-        FFailure = QStringLiteral("openbox did not start");
+    if (!StartWindowManager(kind->Arguments)) {
+        FFailure = FManager + QStringLiteral(" did not start");
         Stop();
     }
 }
@@ -174,13 +204,25 @@ bool TXSession::StartServer()
     return true;
 }
 
-bool TXSession::StartWindowManager()
+bool TXSession::StartWindowManager(const QStringList& Arguments)
 {
     FWindowManager = std::make_unique<QProcess>();
     FWindowManager->setStandardOutputFile(QProcess::nullDevice());
-    FWindowManager->setStandardErrorFile(QProcess::nullDevice());
+    // What it says goes to a file, read when it ends early.
+    FManagerLog = std::make_unique<QTemporaryFile>();
+    if (FManagerLog->open())
+        FWindowManager->setStandardErrorFile(FManagerLog->fileName());
+    else
+        FWindowManager->setStandardErrorFile(QProcess::nullDevice());
+    // Alone on its display: no desktop bus to look for or start, settings
+    // of its own, no accessibility bus.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    FWindowManager->setProcessEnvironment(environment);
     DieWithParent(*FWindowManager);
-    FWindowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    FWindowManager->start(FManager, Arguments);
     if (!FWindowManager->waitForStarted(5000))
         return false;
     xcb_connection_t* c = Connection();
@@ -192,10 +234,11 @@ bool TXSession::StartWindowManager()
 
 bool TXSession::ManagerFramesAWindow()
 {
-    // openbox announces itself before its event loop runs: a window mapped
-    // meanwhile can wait unframed until some other event reaches it. It is
-    // ready once it has framed a window of ours and let it go again. Each
-    // wait wakes it with a property change on the root, which it hears.
+    // A manager may announce itself before its event loop runs (openbox
+    // does): a window mapped meanwhile can wait unframed until some other
+    // event reaches it. It is ready once it has framed a window of ours and
+    // let it go again. Each wait wakes it with a property change on the
+    // root, which it hears.
     xcb_connection_t* c = Connection();
     const xcb_window_t root = Root(c);
     const xcb_atom_t wake = Atom(c, "_QX_TEST_WAKE");
@@ -220,6 +263,19 @@ bool TXSession::ManagerFramesAWindow()
     xcb_delete_property(c, root, wake);
     xcb_flush(c);
     return framed && gone;
+}
+
+bool TXSession::ManagerRunning() const
+{
+    return FWindowManager && FWindowManager->state() == QProcess::Running;
+}
+
+QString TXSession::ManagerLog() const
+{
+    if (!FManagerLog)
+        return {};
+    QFile log(FManagerLog->fileName());
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).trimmed() : QString();
 }
 
 void TXSession::Stop()
@@ -306,6 +362,26 @@ void XSettle()
     QGuiApplication::sync();
 }
 
+bool XManagerSync()
+{
+    XSettle();
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return false;
+    // A window of ours, never shown, whose frame the manager is asked to
+    // tell: it answers once it has handled all that came before.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, 0, nullptr);
+    SendToRoot(c, probe, "_NET_REQUEST_FRAME_EXTENTS", {0, 0, 0, 0, 0});
+    const bool answered =
+        WaitFor([&] { return Property(c, probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size() == 4; });
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return answered;
+}
+
 void XMoveWindow(unsigned Window, int Left, int Top)
 {
     XSettle();
@@ -341,61 +417,6 @@ QStringList XAllowedActions(unsigned Window)
         for (quint32 atom : Property(c, Window, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM))
             actions << AtomName(c, atom).remove(QLatin1String("_NET_WM_ACTION_"));
     return actions;
-}
-
-namespace {
-
-struct TXChild {
-    xcb_window_t Window;
-    QRect Bounds;  // in the parent
-};
-
-// The mapped children of Window.
-QList<TXChild> ShownChildren(xcb_connection_t* C, xcb_window_t Window)
-{
-    QList<TXChild> shown;
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(C, xcb_query_tree(C, Window), nullptr);
-    if (!tree)
-        return shown;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-        xcb_get_window_attributes_reply_t* a =
-            xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, children[i]), nullptr);
-        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(C, xcb_get_geometry(C, children[i]), nullptr);
-        if (a && g && a->map_state != XCB_MAP_STATE_UNMAPPED)
-            shown.append({children[i], QRect(g->x, g->y, g->width, g->height)});
-        free(a);
-        free(g);
-    }
-    free(tree);
-    return shown;
-}
-
-} // namespace
-
-int XTitleWidth(unsigned Window)
-{
-    xcb_connection_t* c = Connection();
-    const TXWindow w = XWindowOf(Window);
-    if (!c || !w.Framed)
-        return 0;
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, Window), nullptr);
-    const xcb_window_t frame = tree ? tree->parent : 0;
-    free(tree);
-    // The bar: as wide as the client, above it.
-    const int barHeight = w.Client.top() - w.Frame.top();
-    for (const TXChild& bar : ShownChildren(c, frame)) {
-        if (bar.Window == Window || bar.Bounds.width() < w.Client.width() || bar.Bounds.height() < barHeight / 2 ||
-            bar.Bounds.bottom() >= barHeight)
-            continue;
-        int widest = 0;
-        // The title, the buttons and the corners that size the frame.
-        for (const TXChild& part : ShownChildren(c, bar.Window))
-            if (part.Bounds.height() > barHeight / 2)
-                widest = std::max(widest, part.Bounds.width());
-        return widest;
-    }
-    return 0;
 }
 
 TXForeignWindow::TXForeignWindow(const QRect& Bounds)
@@ -460,6 +481,16 @@ QList<QPoint> TXFrameTrail::FramePlaces(unsigned Window)
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, Window), nullptr);
     const unsigned frame = tree ? tree->parent : 0;
     free(tree);
+    // The frame window can reach past the frame a person sees, by borders
+    // that only take the mouse (metacity's do): where it stands is moved by
+    // them to where the frame shows.
+    QPoint border;
+    xcb_translate_coordinates_reply_t* inFrame =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, Window, frame, 0, 0), nullptr);
+    const QList<quint32> extents = Property(c, Window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (inFrame && extents.size() == 4)
+        border = QPoint(inFrame->dst_x - int(extents[0]), inFrame->dst_y - int(extents[2]));
+    free(inFrame);
     QList<QPoint> places;
     bool shown = false;
     QPoint place;
@@ -469,7 +500,7 @@ QList<QPoint> TXFrameTrail::FramePlaces(unsigned Window)
         if (e.Mapped)
             shown = true;
         else
-            place = e.Place;
+            place = e.Place + border;
         if (shown && (places.isEmpty() || places.last() != place))
             places << place;
     }
@@ -504,6 +535,7 @@ TModalSeen SeenWhileModal(const std::function<void()>& Open, const std::function
             seen = {XWindowOf(unsigned(dialog->winId())).TransientFor, dialog->windowTitle()};
         if (Inside)
             Inside();
+        XManagerSync();
         dialog->close();
     });
     Open();
