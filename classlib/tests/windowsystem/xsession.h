@@ -3,8 +3,8 @@
 // A real X server with a window manager for the tests of how windows are
 // framed, placed and stacked: Xvfb and a window manager on a free display,
 // started by the test program's main before the application and stopped
-// after it. QX_TEST_WM names the manager (openbox when unset). Where the
-// machine has neither, the tests skip.
+// after it. QX_TEST_WM names the manager (openbox when unset; metacity,
+// mutter, kwin, xfwm4). Where the machine has neither, the tests skip.
 
 #include <QList>
 #include <QPoint>
@@ -46,7 +46,8 @@ public:
 
 private:
     bool StartServer();
-    bool StartWindowManager(const QStringList& Arguments);
+    bool StartBus();
+    bool StartWindowManager(const QString& Program, const QStringList& Arguments);
     // The window manager frames the windows mapped from now on.
     bool ManagerFramesAWindow();
     void Stop();
@@ -56,6 +57,8 @@ private:
     QString FManager;
     bool FHonoursButtonHints = false;
     std::unique_ptr<QProcess> FServer;
+    std::unique_ptr<QProcess> FBus;
+    QByteArray FBusAddress;
     std::unique_ptr<QProcess> FWindowManager;
     std::unique_ptr<QTemporaryFile> FManagerLog;
 };

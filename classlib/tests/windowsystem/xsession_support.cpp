@@ -115,17 +115,24 @@ bool Wait(const std::function<bool()>& Done, int TimeoutMs, QProcess* Alive)
     return true;
 }
 
-// The window managers the tests run under: how each starts, and what it
-// makes of a window's Motif hints.
+// The window managers the tests run under: how each starts, what it makes
+// of a window's Motif hints, and whether it needs a desktop bus. CTest
+// runs openbox and metacity; the others are for trying by hand.
 struct TManagerKind {
     const char* Name;
+    const char* Program;
     QStringList Arguments;
     bool HonoursButtonHints;
+    bool NeedsBus;
 };
 
 const TManagerKind ManagerKinds[] = {
-    {"openbox", {QStringLiteral("--sm-disable")}, false},
-    {"metacity", {QStringLiteral("--sm-disable")}, true},
+    {"openbox", "openbox", {QStringLiteral("--sm-disable")}, false, false},
+    {"metacity", "metacity", {QStringLiteral("--sm-disable")}, true, false},
+    {"mutter", "mutter", {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")}, true,
+     true},
+    {"kwin", "kwin_x11", {}, false, true},
+    {"xfwm4", "xfwm4", {QStringLiteral("--compositor=off")}, true, true},
 };
 
 const TManagerKind* ChosenManager()
@@ -148,9 +155,11 @@ TXSession::TXSession()
         return;
     }
     FHonoursButtonHints = kind->HonoursButtonHints;
+    const QString program = QString::fromLatin1(kind->Program);
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(FManager).isEmpty()) {
-        FFailure = QStringLiteral("Xvfb or %1 is not installed").arg(FManager);
+        QStandardPaths::findExecutable(program).isEmpty() ||
+        (kind->NeedsBus && QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())) {
+        FFailure = QStringLiteral("Xvfb or %1 is not installed").arg(program);
         return;
     }
     if (!StartServer()) {
@@ -158,7 +167,12 @@ TXSession::TXSession()
         return;
     }
     qputenv("DISPLAY", DisplayName());
-    if (!StartWindowManager(kind->Arguments)) {
+    if (kind->NeedsBus && !StartBus()) {
+        FFailure = QStringLiteral("dbus-daemon did not start");
+        Stop();
+        return;
+    }
+    if (!StartWindowManager(program, kind->Arguments)) {
         FFailure = FManager + QStringLiteral(" did not start");
         Stop();
     }
@@ -204,7 +218,26 @@ bool TXSession::StartServer()
     return true;
 }
 
-bool TXSession::StartWindowManager(const QStringList& Arguments)
+bool TXSession::StartBus()
+{
+    FBus = std::make_unique<QProcess>();
+    FBus->setStandardErrorFile(QProcess::nullDevice());
+    DieWithParent(*FBus);
+    FBus->start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    QByteArray told;
+    const bool up = FBus->waitForStarted(5000) && Wait(
+        [&] {
+            FBus->waitForReadyRead(50);
+            told += FBus->readAllStandardOutput();
+            return told.contains('\n');
+        },
+        10000, FBus.get());
+    FBusAddress = told.trimmed();
+    return up && !FBusAddress.isEmpty();
+}
+
+bool TXSession::StartWindowManager(const QString& Program, const QStringList& Arguments)
 {
     FWindowManager = std::make_unique<QProcess>();
     FWindowManager->setStandardOutputFile(QProcess::nullDevice());
@@ -214,15 +247,16 @@ bool TXSession::StartWindowManager(const QStringList& Arguments)
         FWindowManager->setStandardErrorFile(FManagerLog->fileName());
     else
         FWindowManager->setStandardErrorFile(QProcess::nullDevice());
-    // Alone on its display: no desktop bus to look for or start, settings
-    // of its own, no accessibility bus.
+    // Alone on its display: a desktop bus of its own or none to look for
+    // or start, settings of its own, no accessibility bus.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       FBus ? QString::fromUtf8(FBusAddress) : QStringLiteral("disabled:"));
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     FWindowManager->setProcessEnvironment(environment);
     DieWithParent(*FWindowManager);
-    FWindowManager->start(FManager, Arguments);
+    FWindowManager->start(Program, Arguments);
     if (!FWindowManager->waitForStarted(5000))
         return false;
     xcb_connection_t* c = Connection();
@@ -280,7 +314,7 @@ QString TXSession::ManagerLog() const
 
 void TXSession::Stop()
 {
-    for (std::unique_ptr<QProcess>* p : {&FWindowManager, &FServer}) {
+    for (std::unique_ptr<QProcess>* p : {&FWindowManager, &FBus, &FServer}) {
         if (!*p)
             continue;
         (*p)->terminate();
@@ -470,7 +504,10 @@ QList<QPoint> TXFrameTrail::FramePlaces(unsigned Window)
     free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
         const uint8_t type = e->response_type & 0x7f;
-        if (type == XCB_CONFIGURE_NOTIFY) {
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto* n = reinterpret_cast<const xcb_create_notify_event_t*>(e);
+            FEvents.append({false, n->window, QPoint(n->x, n->y)});
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
             const auto* n = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
             FEvents.append({false, n->window, QPoint(n->x, n->y)});
         } else if (type == XCB_MAP_NOTIFY) {
@@ -478,9 +515,18 @@ QList<QPoint> TXFrameTrail::FramePlaces(unsigned Window)
         }
         free(e);
     }
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, Window), nullptr);
-    const unsigned frame = tree ? tree->parent : 0;
-    free(tree);
+    // The frame: the client's ancestor that is a child of the root (kwin
+    // puts a window of its own between the two).
+    xcb_window_t frame = Window;
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+        const bool top = !tree || parent == tree->root || parent == XCB_WINDOW_NONE;
+        free(tree);
+        if (top)
+            break;
+        frame = parent;
+    }
     // The frame window can reach past the frame a person sees, by borders
     // that only take the mouse (metacity's do): where it stands is moved by
     // them to where the frame shows.
