@@ -115,6 +115,25 @@ bool Wait(const std::function<bool()>& Done, int TimeoutMs, QProcess* Alive)
     return true;
 }
 
+// Starts Program, which tells one line on its output once it is ready (a
+// display's number, a bus's address): that line, or nothing when it did
+// not come within a few seconds.
+QByteArray StartAndReadLine(QProcess& Process, const QString& Program, const QStringList& Arguments)
+{
+    Process.setStandardErrorFile(QProcess::nullDevice());
+    DieWithParent(Process);
+    Process.start(Program, Arguments);
+    QByteArray told;
+    const bool up = Process.waitForStarted(5000) && Wait(
+        [&] {
+            Process.waitForReadyRead(50);
+            told += Process.readAllStandardOutput();
+            return told.contains('\n');
+        },
+        10000, &Process);
+    return up ? told.trimmed() : QByteArray();
+}
+
 // The window managers the tests run under: how each starts, what it makes
 // of a window's Motif hints, and whether it needs a desktop bus. CTest
 // runs openbox and metacity; the others are for trying by hand.
@@ -193,22 +212,13 @@ bool TXSession::StartServer()
     // The server picks a free display itself and tells it on its output:
     // parallel test programs never share one.
     FServer = std::make_unique<QProcess>();
-    FServer->setStandardErrorFile(QProcess::nullDevice());
-    DieWithParent(*FServer);
-    FServer->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QByteArray told;
-    const bool up = FServer->waitForStarted(5000) && Wait(
-        [&] {
-            FServer->waitForReadyRead(50);
-            told += FServer->readAllStandardOutput();
-            return told.contains('\n');
-        },
-        10000, FServer.get());
+    const QByteArray told = StartAndReadLine(
+        *FServer, QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     bool number = false;
-    const int display = told.trimmed().toInt(&number);
-    if (!up || !number) {
+    const int display = told.toInt(&number);
+    if (!number) {
         FServer->kill();
         FServer->waitForFinished(3000);
         FServer.reset();
@@ -221,20 +231,10 @@ bool TXSession::StartServer()
 bool TXSession::StartBus()
 {
     FBus = std::make_unique<QProcess>();
-    FBus->setStandardErrorFile(QProcess::nullDevice());
-    DieWithParent(*FBus);
-    FBus->start(QStringLiteral("dbus-daemon"),
-                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QByteArray told;
-    const bool up = FBus->waitForStarted(5000) && Wait(
-        [&] {
-            FBus->waitForReadyRead(50);
-            told += FBus->readAllStandardOutput();
-            return told.contains('\n');
-        },
-        10000, FBus.get());
-    FBusAddress = told.trimmed();
-    return up && !FBusAddress.isEmpty();
+    FBusAddress = StartAndReadLine(
+        *FBus, QStringLiteral("dbus-daemon"),
+        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    return !FBusAddress.isEmpty();
 }
 
 bool TXSession::StartWindowManager(const QString& Program, const QStringList& Arguments)
