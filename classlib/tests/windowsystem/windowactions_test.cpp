@@ -30,9 +30,12 @@ unsigned Id(const QWidget& Window)
     return unsigned(Window.winId());
 }
 
+// The actions once the window is framed; the manager is done with the
+// window then, so the test may close it.
 QStringList ActionsOnceFramed(const QWidget& Window)
 {
     WaitFor([&] { return XWindowOf(Id(Window)).Framed && !XAllowedActions(Id(Window)).isEmpty(); });
+    XManagerSync();
     return XAllowedActions(Id(Window));
 }
 
