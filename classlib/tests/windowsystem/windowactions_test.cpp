@@ -10,10 +10,7 @@
 
 #include "classlib/tests/windowsystem/xsession.h"
 
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -30,40 +27,15 @@ unsigned Id(const QWidget& Window)
     return unsigned(Window.winId());
 }
 
-// The actions once the window is framed; the manager is done with the
-// window then, so the test may close it.
+// The actions once the window is framed (shown anew after a change of
+// kind); the manager is done with the window then, so the test may close it.
 QStringList ActionsOnceFramed(const QWidget& Window)
 {
-    WaitFor([&] { return XWindowOf(Id(Window)).Framed && !XAllowedActions(Id(Window)).isEmpty(); });
+    WaitFor([&] {
+        return XViewable(Id(Window)) && XWindowOf(Id(Window)).Framed && !XAllowedActions(Id(Window)).isEmpty();
+    });
     XManagerSync();
     return XAllowedActions(Id(Window));
-}
-
-// Runs Modal, which shows a window modally, and answers the actions the
-// window manager allowed on that window, looked at from inside its loop;
-// none when it was not framed within a few seconds.
-QStringList ActionsWhileModal(const std::function<void()>& Modal)
-{
-    QStringList actions;
-    QTimer look;
-    look.setInterval(20);
-    QDeadlineTimer deadline(5000);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window)
-            return;
-        const bool framed = XWindowOf(Id(*window)).Framed && !XAllowedActions(Id(*window)).isEmpty();
-        if (!framed && !deadline.hasExpired())
-            return;
-        look.stop();
-        if (framed)
-            actions = XAllowedActions(Id(*window));
-        XManagerSync();
-        window->close();
-    });
-    look.start();
-    Modal();
-    return actions;
 }
 
 bool Minimises(const QStringList& Actions)
@@ -134,9 +106,7 @@ TEST(WindowActions, AToolWindowIsMovedSizedAndClosedButNotMinimisedOrMaximised)
         for (const TFormStyle style : {fsNormal, fsStayOnTop}) {
             SCOPED_TRACE(style == fsNormal ? "taken off the top" : "put on top again");
             tool->SetFormStyle(style);
-            QWidget& w = *tool->Widget();
-            WaitFor([&] { return XViewable(Id(w)) && XWindowOf(Id(w)).Framed && !XAllowedActions(Id(w)).isEmpty(); });
-            ExpectAllowed(XAllowedActions(Id(w)), sizeable, TButtons::CloseBoxOnly);
+            ExpectAllowed(ActionsOnceFramed(*tool->Widget()), sizeable, TButtons::CloseBoxOnly);
         }
     }
     // A main window keeps both buttons.
@@ -169,7 +139,7 @@ TEST(WindowActions, ADialogIsMovedAndClosedAndSizedWhereItIsSizeable)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const QStringList actions = ActionsWhileModal(c.Modal);
+        const QStringList actions = SeenWhileModal(c.Modal).Actions;
         ASSERT_FALSE(actions.isEmpty());
         ExpectAllowed(actions, c.Sizeable, TButtons::CloseBoxOnly);
     }

@@ -153,10 +153,11 @@ private:
 bool WaitFor(const std::function<bool()>& Done, int TimeoutMs = 5000);
 
 // What a modal dialog was to the window manager: the window it was
-// transient for, and its caption.
+// transient for, its caption, and the actions it allowed on it.
 struct TModalSeen {
     unsigned TransientFor = 0;
     QString Caption;
+    QStringList Actions;
 };
 
 // Runs Open, which opens a modal dialog and returns once it is closed.

@@ -115,6 +115,16 @@ bool Wait(const std::function<bool()>& Done, int TimeoutMs, QProcess* Alive)
     return true;
 }
 
+// A small window of the tests' own on the root, not shown.
+xcb_window_t NewProbe(xcb_connection_t* C)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(C)).data;
+    const xcb_window_t probe = xcb_generate_id(C);
+    xcb_create_window(C, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, 0, nullptr);
+    return probe;
+}
+
 // Starts Program, which tells one line on its output once it is ready (a
 // display's number, a bus's address): that line, or nothing when it did
 // not come within a few seconds.
@@ -285,10 +295,7 @@ bool TXSession::ManagerFramesAWindow()
             },
             10000, FWindowManager.get());
     };
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t probe = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, 0, nullptr);
+    const xcb_window_t probe = NewProbe(c);
     xcb_map_window(c, probe);
     const bool framed =
         awake([&] { return Property(c, probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size() == 4; });
@@ -404,10 +411,7 @@ bool XManagerSync()
         return false;
     // A window of ours, never shown, whose frame the manager is asked to
     // tell: it answers once it has handled all that came before.
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t probe = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, 0, nullptr);
+    const xcb_window_t probe = NewProbe(c);
     SendToRoot(c, probe, "_NET_REQUEST_FRAME_EXTENTS", {0, 0, 0, 0, 0});
     const bool answered =
         WaitFor([&] { return Property(c, probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size() == 4; });
@@ -573,12 +577,13 @@ TModalSeen SeenWhileModal(const std::function<void()>& Open, const std::function
         const bool framed = WaitFor([&] {
             dialog = QApplication::activeModalWidget();
             const unsigned id = dialog ? unsigned(dialog->winId()) : 0;
-            return dialog && XWindowOf(id).Framed && XViewable(id);
+            return dialog && XWindowOf(id).Framed && XViewable(id) && !XAllowedActions(id).isEmpty();
         });
         if (!dialog)
             return;
+        const unsigned id = unsigned(dialog->winId());
         if (framed)
-            seen = {XWindowOf(unsigned(dialog->winId())).TransientFor, dialog->windowTitle()};
+            seen = {XWindowOf(id).TransientFor, dialog->windowTitle(), XAllowedActions(id)};
         if (Inside)
             Inside();
         XManagerSync();
