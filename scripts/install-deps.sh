@@ -10,7 +10,7 @@ packages=(
   libjpeg-dev libuemf-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  poppler-utils xvfb xauth openbox metacity libxcb1-dev
+  poppler-utils xvfb xauth openbox metacity xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev
 )
 
 missing=()

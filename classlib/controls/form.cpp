@@ -415,10 +415,13 @@ bool TForm::CloseWindow()
         SetModalResult(mrCancel);
         return false;
     }
-    if (!CloseQuery())
-        return false;
     TCloseAction action = caHide;
-    OnClose(this, action);
+    {
+        const TClosingWindow closing(Widget() && Widget()->isWindow() ? Widget() : nullptr);
+        if (!CloseQuery())
+            return false;
+        OnClose(this, action);
+    }
     switch (action) {
     case caNone:
         return false;
@@ -593,6 +596,17 @@ TWindowState TForm::WindowState() const
     if (state & Qt::WindowMaximized)
         return wsMaximized;
     return wsNormal;
+}
+
+TWindowState TForm::UserWindowState() const
+{
+    const TWindowState state = WindowState();
+    const QWidget* w = Widget();
+    if (state != wsMinimized || !w->isWindow() || (w->windowFlags() & Qt::WindowType_Mask) != Qt::Tool ||
+        !w->parentWidget())
+        return state;
+    const QWidget* main = w->parentWidget()->window();
+    return main->isVisible() && !(main->windowState() & Qt::WindowMinimized) ? wsNormal : state;
 }
 
 void TForm::SetWindowState(TWindowState Value)

@@ -137,6 +137,13 @@ public:
     // takes its normal bounds again.
     TWindowState WindowState() const;
     void SetWindowState(TWindowState Value);
+    // The state the user gave the window, which is what a program keeps:
+    // as WindowState, except that a tool window kept above its main window
+    // has no minimise of its own. Reported minimised while its main window
+    // is shown and not minimised, the window manager hid it by its own
+    // policy (some hide such windows while another window is active), and
+    // to the user it is still a normal window.
+    TWindowState UserWindowState() const;
     // The bounds of the window in the normal state, also while it is
     // maximised or minimised; bounds set meanwhile become the normal ones.
     TRect NormalBounds() const { return FNormalRect; }

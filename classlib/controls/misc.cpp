@@ -44,7 +44,7 @@ void SaveWindowPos(TForm* Form, TRegistry* Registry)
 {
     // What the user sees: a window never shown is no visible one.
     Registry->WriteBool("Visible", Form->Showing());
-    Registry->WriteInteger("Window State", int(Form->WindowState()));
+    Registry->WriteInteger("Window State", int(Form->UserWindowState()));
     TRect r;
     if (!Form->GetNormalBounds(r)) {
         Form->SetWindowState(wsNormal);

@@ -11,8 +11,9 @@ namespace classlib {
 class TForm;
 class TRegistry;
 
-// Writes "Visible", "Window State" (0 normal, 1 minimised, 2 maximised)
-// and "Left", "Top", "Width", "Height" of the form's normal bounds, so that
+// Writes "Visible", "Window State" (0 normal, 1 minimised, 2 maximised: the
+// state the user gave it, UserWindowState) and "Left", "Top", "Width",
+// "Height" of the form's normal bounds, so that
 // a maximised or minimised window keeps its restored place. A form without
 // a window of its own is set to normal and its bounds are written.
 void SaveWindowPos(TForm* Form, TRegistry* Registry);

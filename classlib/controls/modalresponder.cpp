@@ -237,13 +237,29 @@ TModalResult RunModal(TModalRequest& Request)
     return responder ? responder(Request) : ShowRealDialog(Request);
 }
 
-TActivationKeeper::TActivationKeeper() : FWindow(QApplication::activeWindow()) {}
+TActivationKeeper::TActivationKeeper() : FWindow(ModalOwner()) {}
 
 TActivationKeeper::~TActivationKeeper()
 {
-    // Whatever the window system activated when the dialog went.
+    // Where no window manager did it already.
     if (FWindow && FWindow->isVisible() && QApplication::activeWindow() != FWindow)
         FWindow->activateWindow();
+}
+
+namespace {
+
+QPointer<QWidget> ClosingWindow;
+
+} // namespace
+
+TClosingWindow::TClosingWindow(QWidget* Window) : FPrevious(ClosingWindow)
+{
+    ClosingWindow = Window;
+}
+
+TClosingWindow::~TClosingWindow()
+{
+    ClosingWindow = FPrevious;
 }
 
 QWidget* ModalOwner(const QWidget* Dialog)
@@ -253,10 +269,11 @@ QWidget* ModalOwner(const QWidget* Dialog)
         if (!W || W == Dialog || !W->isVisible() || (W->windowState() & Qt::WindowMinimized)) return nullptr;
         return W;
     };
+    if (QWidget* closing = usable(ClosingWindow)) return closing;
+    if (QWidget* active = usable(QApplication::activeWindow())) return active;
     if (QWidget* modal = usable(QApplication::activeModalWidget())) return modal;
     const TForm* main = Application()->MainForm();
-    if (QWidget* w = usable(main ? main->Widget() : nullptr)) return w;
-    return usable(QApplication::activeWindow());
+    return usable(main ? main->Widget() : nullptr);
 }
 
 namespace {

@@ -96,13 +96,17 @@ struct TModalRequest {
 using TModalResponder = std::function<TModalResult(TModalRequest& Request)>;
 
 // Runs the request through the installed responder, or through the
-// program's own when none is installed. The window that was active before
-// the dialog is active again after it.
+// program's own when none is installed. The window the dialog belongs to
+// (ModalOwner) is active again after it.
 TModalResult RunModal(TModalRequest& Request);
 
-// Gives the activation back, when it went elsewhere, to the window that
-// had it when the keeper was made: a dialog that closes leaves the user in
-// the window he was working in.
+// Gives the activation back, when it went elsewhere, to the window that a
+// dialog opening when the keeper was made belongs to (ModalOwner): a dialog
+// that closes leaves the user in the window he was working in. A window
+// manager activates that window itself when the dialog goes, since the
+// dialog is transient for it: asking for any other would race with the
+// manager, which may then give the keyboard to one window while the
+// program takes another for active.
 class TActivationKeeper {
 public:
     TActivationKeeper();
@@ -115,9 +119,25 @@ private:
 };
 
 // The window a modal dialog opening now belongs to, which the window system
-// keeps it with: the modal window it opens over, else the program's main
-// form, else the active window; null while none of them is shown.
+// keeps it with and activates when it goes: the window being closed (a
+// question about closing it belongs to it, whichever window is active),
+// else the active window, the one the user works in (a modal window it
+// opens over is that one), else the modal window, else the program's main
+// form; null while none of them is shown.
 QWidget* ModalOwner(const QWidget* Dialog = nullptr);
+
+// While it lives, Window is being closed (its close query and close
+// handlers run): ModalOwner names it.
+class TClosingWindow {
+public:
+    explicit TClosingWindow(QWidget* Window);
+    ~TClosingWindow();
+    TClosingWindow(const TClosingWindow&) = delete;
+    TClosingWindow& operator=(const TClosingWindow&) = delete;
+
+private:
+    QPointer<QWidget> FPrevious;
+};
 
 // While it lives, Dialog's window is transient for the window ModalOwner
 // named when the keeper was made, from the dialog's showing on; without

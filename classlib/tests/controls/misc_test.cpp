@@ -145,6 +145,59 @@ TEST(Misc, AMaximisedOrMinimisedWindowStoresItsRestoredBounds)
     }
 }
 
+// A tool window kept above its main window has no minimise of its own:
+// minimised while its main window shows, the window manager hid it, and
+// the user's normal window is kept. Any other minimised window is kept
+// minimised.
+TEST(Misc, AToolWindowHiddenByTheWindowManagerIsStoredNormal)
+{
+    enum class TMain { Shown, Minimised, Hidden, None };
+    const struct {
+        const char* name;
+        TBorderStyle border;
+        TFormStyle style;
+        TMain main;
+        int stored;
+    } rows[] = {
+        {"on top, main window shown", bsToolWindow, fsStayOnTop, TMain::Shown, 0},
+        {"sizeable, on top, main window shown", bsSizeToolWin, fsStayOnTop, TMain::Shown, 0},
+        {"on top, minimised with its main window", bsToolWindow, fsStayOnTop, TMain::Minimised, 1},
+        {"on top, main window hidden", bsToolWindow, fsStayOnTop, TMain::Hidden, 1},
+        {"on top, no main window", bsToolWindow, fsStayOnTop, TMain::None, 1},
+        {"off top: a window of its own kind", bsToolWindow, fsNormal, TMain::Shown, 1},
+        {"plain window of the main window", bsSizeable, fsNormal, TMain::Shown, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TTempConfig config;
+        TForm main(nullptr);
+        main.SetBounds(0, 0, 600, 400);
+        main.Show();
+        TForm tool(nullptr);
+        tool.SetBorderStyle(row.border);
+        tool.SetFormStyle(row.style);
+        if (row.main != TMain::None)
+            tool.Widget()->setParent(main.Widget(), tool.Widget()->windowFlags());
+        tool.SetBounds(640, 30, 200, 300);
+        tool.Show();
+        // As the window manager reports it; the main window's state follows.
+        tool.SetWindowState(wsMinimized);
+        if (row.main == TMain::Minimised)
+            main.SetWindowState(wsMinimized);
+        else if (row.main == TMain::Hidden)
+            main.Widget()->hide();
+        ASSERT_EQ(tool.WindowState(), wsMinimized);
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(Key, true));
+        SaveWindowPos(&tool, &reg);
+        EXPECT_EQ(reg.ReadInteger("Window State"), row.stored);
+        EXPECT_EQ(reg.ReadInteger("Left"), 640);
+        EXPECT_EQ(reg.ReadInteger("Top"), 30);
+        EXPECT_EQ(reg.ReadInteger("Width"), 200);
+        EXPECT_EQ(reg.ReadInteger("Height"), 300);
+    }
+}
+
 TEST(Misc, AFormWithoutItsOwnWindowIsMadeNormalAndWritesItsBounds)
 {
     const TTempConfig config;

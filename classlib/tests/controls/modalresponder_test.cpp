@@ -1,6 +1,7 @@
 // Modal dialogs and forms answered by a script, as every test must; and
 // what the program's own responder does where nobody can answer.
 
+#include "handlers.h"
 #include "waituntil.h"
 #include "classlib/controls/application.h"
 #include "classlib/controls/dialogs.h"
@@ -12,6 +13,7 @@
 #include "classlib/graphics/font.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -303,16 +305,21 @@ namespace classlib {
 namespace {
 
 // The window system may activate any window when a dialog goes (the main
-// window, say): the user is given back the one he was working in.
+// window, say): the user is given back the one he was working in, which
+// the dialog belonged to and a window manager activates too.
 TEST(ModalActivation, AClosedDialogGivesTheActivationBackToTheWindowThatHadIt)
 {
     TForm worked(nullptr), other(nullptr);
     worked.SetBounds(10, 10, 200, 100);
     other.SetBounds(240, 10, 200, 100);
+    Application()->SetMainForm(&other);
+    const auto noMain = qScopeGuard([] { Application()->SetMainForm(nullptr); });
     other.Show();
     worked.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(worked.Widget()));
-    const auto elsewhere = [&other](TModalRequest&) {
+    const auto elsewhere = [&](TModalRequest& Request) {
+        // What a modal form opens over is itself.
+        EXPECT_EQ(ModalOwner(Request.Form ? Request.Form->Widget() : nullptr), worked.Widget());
         other.Widget()->activateWindow();
         (void)QTest::qWaitForWindowActive(other.Widget());
         return mrOk;
@@ -325,6 +332,40 @@ TEST(ModalActivation, AClosedDialogGivesTheActivationBackToTheWindowThatHadIt)
     TOkForm dialog(nullptr);
     EXPECT_EQ(dialog.ShowModal(), mrOk);
     EXPECT_TRUE(classlib::testing::WaitUntil([&] { return QApplication::activeWindow() == worked.Widget(); }));
+    EXPECT_EQ(script.Unexpected(), 0);
+}
+
+// A question asked about closing a window belongs to that window, whichever
+// window is active, and leaves the user there when the closing is refused.
+TEST(ModalActivation, AQuestionOnClosingBelongsToTheWindowBeingClosed)
+{
+    TForm main(nullptr), closed(nullptr);
+    main.SetBounds(10, 10, 200, 100);
+    closed.SetBounds(240, 10, 200, 100);
+    Application()->SetMainForm(&main);
+    const auto noMain = qScopeGuard([] { Application()->SetMainForm(nullptr); });
+    closed.Show();
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.Widget()));
+    testing::Bind(closed.OnCloseQuery, [](TObject*, bool& CanClose) {
+        CanClose = MessageDlg(QStringLiteral("Save changes?"), mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel}) !=
+                   mrCancel;
+    });
+    QWidget* asked = nullptr;
+    TModalScript script;
+    script.Then([&](TModalRequest&) {
+        asked = ModalOwner();
+        return mrCancel;
+    });
+    // As the window manager's close box on the window that is not active.
+    closed.Widget()->close();
+    EXPECT_EQ(asked, closed.Widget());
+    EXPECT_TRUE(closed.Widget()->isVisible());
+    EXPECT_TRUE(classlib::testing::WaitUntil([&] { return QApplication::activeWindow() == closed.Widget(); }));
+    // Once refused, later dialogs belong to the active window again.
+    main.Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.Widget()));
+    EXPECT_EQ(ModalOwner(), main.Widget());
     EXPECT_EQ(script.Unexpected(), 0);
 }
 

@@ -295,6 +295,41 @@ TEST(ToolWindow, StaysAboveItsOwnMainWindowOnly)
     }
 }
 
+// Some window managers (KWin by default) hide a program's utility windows
+// while another of its windows is active, and the program sees them
+// minimised: ended then, it keeps them as the user left them.
+TEST(ToolWindow, HiddenByTheWindowManagerItIsKeptAsTheUserLeftIt)
+{
+    QX_REQUIRE_X_SESSION();
+    const TTempConfig config;
+    Store(879, 244);
+    for (int session = 1; session <= 2; ++session) {
+        SCOPED_TRACE(session);
+        TForm main(nullptr);
+        main.SetBounds(40, 40, 400, 300);
+        main.Show();
+        const std::unique_ptr<TForm> tool = MakeWindow(TKind::OwnedTool, &main);
+        Load(*tool);
+        ASSERT_EQ(FrameOf(*tool, {879, 244}), QPoint(879, 244));
+        EXPECT_EQ(tool->WindowState(), wsNormal);
+        // Another window of the program, as the preview is, made active.
+        TForm other(nullptr);
+        other.SetBounds(450, 500, 400, 300);
+        other.Show();
+        XActivate(Id(other));
+        ASSERT_TRUE(WaitFor([&] { return other.Active(); }));
+        if (XSession()->Manager() == QLatin1String("kwin")) {
+            ASSERT_TRUE(WaitFor([&] { return !XViewable(Id(*tool)) && tool->WindowState() == wsMinimized; }));
+        }
+        Save(*tool);
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(Key, true));
+        EXPECT_TRUE(reg.ReadBool("Visible"));
+        EXPECT_EQ(reg.ReadInteger("Window State"), 0);
+        EXPECT_EQ(Stored(), QPoint(879, 244));
+    }
+}
+
 TEST(ToolWindow, OneThatDoesNotStayOnTopGoesBelowItsMainWindow)
 {
     QX_REQUIRE_X_SESSION();

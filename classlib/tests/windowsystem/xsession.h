@@ -107,6 +107,15 @@ void XMoveWindow(unsigned Window, int Left, int Top);
 void XIconify(unsigned Window);
 // Asks the window manager to activate (and so raise) Window.
 void XActivate(unsigned Window);
+// Asks the window manager to close Window, as its close box or a
+// taskbar's Close does.
+void XClose(unsigned Window);
+// The window the window manager shows as active (_NET_ACTIVE_WINDOW).
+unsigned XActiveWindow();
+// Presses and releases the key of Keysym with the modifier keys of
+// Modifiers held (keysyms too), through the server's keyboard: the keys go
+// where the input focus is, as a person's do.
+void XKeyClick(unsigned Keysym, const QList<unsigned>& Modifiers = {});
 
 // The actions the window manager allows on Window (_NET_WM_ALLOWED_ACTIONS,
 // by name without the "_NET_WM_ACTION_" before it: "MINIMIZE", "CLOSE").

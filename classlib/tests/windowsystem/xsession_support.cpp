@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 // IconicState of the ICCCM.
 constexpr unsigned XCB_ICCCM_WM_STATE_ICONIC = 3;
@@ -445,6 +446,67 @@ void XActivate(unsigned Window)
     xcb_connection_t* c = Connection();
     if (c)
         SendToRoot(c, Window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0});
+}
+
+void XClose(unsigned Window)
+{
+    XSettle();
+    xcb_connection_t* c = Connection();
+    if (c)
+        SendToRoot(c, Window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0});
+}
+
+unsigned XActiveWindow()
+{
+    xcb_connection_t* c = Connection();
+    const QList<quint32> active = c ? Property(c, Root(c), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW) : QList<quint32>();
+    return active.isEmpty() ? 0 : active[0];
+}
+
+namespace {
+
+// The first key that gives Keysym unshifted; 0 when the keyboard has none.
+xcb_keycode_t KeycodeOf(xcb_connection_t* C, unsigned Keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(C);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+        C, xcb_get_keyboard_mapping(C, setup->min_keycode, uint8_t(count)), nullptr);
+    xcb_keycode_t code = 0;
+    if (map) {
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+        for (int i = 0; i < count && !code; ++i)
+            if (syms[i * map->keysyms_per_keycode] == Keysym)
+                code = xcb_keycode_t(setup->min_keycode + i);
+    }
+    free(map);
+    return code;
+}
+
+void FakeKey(xcb_connection_t* C, uint8_t Type, xcb_keycode_t Code)
+{
+    xcb_test_fake_input(C, Type, Code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+}
+
+} // namespace
+
+void XKeyClick(unsigned Keysym, const QList<unsigned>& Modifiers)
+{
+    XSettle();
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    QList<xcb_keycode_t> held;
+    for (unsigned modifier : Modifiers)
+        held << KeycodeOf(c, modifier);
+    const xcb_keycode_t key = KeycodeOf(c, Keysym);
+    for (xcb_keycode_t code : std::as_const(held))
+        FakeKey(c, XCB_KEY_PRESS, code);
+    FakeKey(c, XCB_KEY_PRESS, key);
+    FakeKey(c, XCB_KEY_RELEASE, key);
+    for (auto code = held.rbegin(); code != held.rend(); ++code)
+        FakeKey(c, XCB_KEY_RELEASE, *code);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 QStringList XAllowedActions(unsigned Window)
