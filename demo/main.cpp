@@ -3,6 +3,7 @@
 #include "runtime/reportclasses.h"
 
 #include "classlib/controls/application.h"
+#include "classlib/controls/windowsystem.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    classlib::ChooseWindowSystem();
     QApplication app(argc, argv);
     runtime::RegisterReportClasses();
     demo::RegisterFormINIFile();

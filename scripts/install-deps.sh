@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils xvfb xauth openbox metacity xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev
+  weston qt6-wayland
 )
 
 missing=()

@@ -3,10 +3,13 @@
 
 #include "designer-framework/testprogram/surfacetestwindow.h"
 
+#include "classlib/controls/windowsystem.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    classlib::ChooseWindowSystem();
     QApplication app(argc, argv);
     designer_framework::testprogram::TSurfaceTestWindow window(nullptr);
     window.ShowWindows();

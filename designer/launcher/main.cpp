@@ -2,12 +2,15 @@
 
 #include "designer/launcher/launch.h"
 
+#include "classlib/controls/windowsystem.h"
+
 #include <QApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    classlib::ChooseWindowSystem();
     QApplication app(argc, argv);
     launcher::TLaunchArgs args;
     QString error;

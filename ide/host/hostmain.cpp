@@ -6,6 +6,7 @@
 #include "ide/ideentries.h"
 
 #include "classlib/controls/application.h"
+#include "classlib/controls/windowsystem.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ namespace idehost {
 
 int HostMain(int argc, char** argv)
 {
+    ChooseWindowSystem();
     QApplication app(argc, argv);
     QString script;
     QString package = QString::fromLatin1(ide::IdePackageName);
