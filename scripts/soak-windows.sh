@@ -7,8 +7,8 @@
 #
 # BUILD_DIR: where the test programs are (default build/release).
 # LOAD: how many busy loops run meanwhile (default: one a core).
-# WM: the window manager the tests start (QX_TEST_WM: openbox, metacity;
-#     default openbox).
+# WM: the window manager the tests start (QX_TEST_WM: openbox, metacity,
+#     xfwm4; default openbox).
 # Exits non-zero when any run failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."

@@ -147,7 +147,7 @@ QByteArray StartAndReadLine(QProcess& Process, const QString& Program, const QSt
 
 // The window managers the tests run under: how each starts, what it makes
 // of a window's Motif hints, and whether it needs a desktop bus. CTest
-// runs openbox and metacity; the others are for trying by hand.
+// runs openbox, metacity and xfwm4; the others are for trying by hand.
 struct TManagerKind {
     const char* Name;
     const char* Program;
