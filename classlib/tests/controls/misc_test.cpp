@@ -53,6 +53,19 @@ void Load(TForm& Form, bool IgnoreVisible)
     LoadWindowPos(&Form, &reg, IgnoreVisible);
 }
 
+// Saves Form's place and checks the state and the bounds written.
+void ExpectSaved(TForm& Form, int State, const TRect& Normal)
+{
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(Key, true));
+    SaveWindowPos(&Form, &reg);
+    EXPECT_EQ(reg.ReadInteger("Window State"), State);
+    EXPECT_EQ(reg.ReadInteger("Left"), Normal.Left);
+    EXPECT_EQ(reg.ReadInteger("Top"), Normal.Top);
+    EXPECT_EQ(reg.ReadInteger("Width"), Normal.Width());
+    EXPECT_EQ(reg.ReadInteger("Height"), Normal.Height());
+}
+
 TEST(Misc, PositionSurvivesARestart)
 {
     const TTempConfig config;
@@ -124,14 +137,7 @@ TEST(Misc, AMaximisedOrMinimisedWindowStoresItsRestoredBounds)
             form.SetBounds(40, 30, 320, 240);
             form.Show();
             form.SetWindowState(row.state);
-            TRegistry reg;
-            ASSERT_TRUE(reg.OpenKey(Key, true));
-            SaveWindowPos(&form, &reg);
-            EXPECT_EQ(reg.ReadInteger("Window State"), row.stored);
-            EXPECT_EQ(reg.ReadInteger("Left"), 40);
-            EXPECT_EQ(reg.ReadInteger("Top"), 30);
-            EXPECT_EQ(reg.ReadInteger("Width"), 320);
-            EXPECT_EQ(reg.ReadInteger("Height"), 240);
+            ExpectSaved(form, row.stored, Bounds(40, 30, 320, 240));
         }
         // Read into a window already shown elsewhere, which moves.
         TForm form(nullptr);
@@ -187,14 +193,7 @@ TEST(Misc, AToolWindowHiddenByTheWindowManagerIsStoredNormal)
         else if (row.main == TMain::Hidden)
             main.Widget()->hide();
         ASSERT_EQ(tool.WindowState(), wsMinimized);
-        TRegistry reg;
-        ASSERT_TRUE(reg.OpenKey(Key, true));
-        SaveWindowPos(&tool, &reg);
-        EXPECT_EQ(reg.ReadInteger("Window State"), row.stored);
-        EXPECT_EQ(reg.ReadInteger("Left"), 640);
-        EXPECT_EQ(reg.ReadInteger("Top"), 30);
-        EXPECT_EQ(reg.ReadInteger("Width"), 200);
-        EXPECT_EQ(reg.ReadInteger("Height"), 300);
+        ExpectSaved(tool, row.stored, Bounds(640, 30, 200, 300));
     }
 }
 
