@@ -1,7 +1,8 @@
 // What a modal dialog belongs to, as the window manager sees it
-// (WM_TRANSIENT_FOR): the program's main window, or the modal dialog it was
+// (WM_TRANSIENT_FOR): the window it was opened from, the modal dialog it was
 // opened over; never the toolkit's hidden leader window, with which the
-// window manager would not keep it beside the window it belongs to.
+// window manager would not keep it beside the window it belongs to. When it
+// goes, that window is active again and has the keys.
 
 #include "classlib/controls/application.h"
 #include "classlib/controls/dialogs.h"
@@ -65,6 +66,29 @@ TEST(DialogOwner, ModalDialogsAreTransientForTheWindowTheyWereOpenedFrom)
         EXPECT_EQ(first, mainId);
         EXPECT_EQ(over, Id(below->Widget()));
     }
+}
+
+TEST(DialogOwner, ADialogFromAnotherWindowLeavesTheUserThere)
+{
+    QX_REQUIRE_X_SESSION();
+    TForm main(nullptr), worked(nullptr);
+    main.SetBounds(40, 40, 600, 400);
+    worked.SetBounds(700, 100, 300, 300);
+    Application()->SetMainForm(&main);
+    const auto restore = qScopeGuard([] { Application()->SetMainForm(nullptr); });
+    main.Show();
+    worked.Show();
+    XActivate(Id(worked.Widget()));
+    ASSERT_TRUE(WaitFor([&] { return worked.Active() && XActiveWindow() == Id(worked.Widget()); }));
+
+    const auto seen =
+        SeenWhileModal([] { MessageDlg(QStringLiteral("Saved."), mtInformation, TMsgDlgButtons{mbOK}); });
+    EXPECT_EQ(seen.TransientFor, Id(worked.Widget()));
+    // The window manager and the program agree on the active window.
+    EXPECT_TRUE(WaitFor([&] { return worked.Active() && XActiveWindow() == Id(worked.Widget()); }))
+        << "active: " << XActiveWindow() << ", worked in " << Id(worked.Widget());
+    XManagerSync();
+    EXPECT_TRUE(worked.Active());
 }
 
 } // namespace
