@@ -78,6 +78,11 @@ TEST(DialogOwner, ADialogFromAnotherWindowLeavesTheUserThere)
     const auto restore = qScopeGuard([] { Application()->SetMainForm(nullptr); });
     main.Show();
     worked.Show();
+    // Both mapped: the activations their showing asked for come before the user's.
+    ASSERT_TRUE(WaitFor([&] {
+        return XWindowOf(Id(main.Widget())).Framed && XViewable(Id(main.Widget())) &&
+               XWindowOf(Id(worked.Widget())).Framed && XViewable(Id(worked.Widget()));
+    }));
     XActivate(Id(worked.Widget()));
     ASSERT_TRUE(WaitFor([&] { return worked.Active() && XActiveWindow() == Id(worked.Widget()); }));
 
