@@ -237,11 +237,14 @@ TModalResult RunModal(TModalRequest& Request)
     return responder ? responder(Request) : ShowRealDialog(Request);
 }
 
-TActivationKeeper::TActivationKeeper() : FWindow(ModalOwner()) {}
+// On a real display the window manager gives the activation back by itself:
+// a request of the program's own could reach it after the manager (or the
+// user) activated another window, and the toolkit would take the window it
+// asked for as active while the keys go to the other.
+TActivationKeeper::TActivationKeeper() : FWindow(InteractiveSession() ? nullptr : ModalOwner()) {}
 
 TActivationKeeper::~TActivationKeeper()
 {
-    // Where no window manager did it already.
     if (FWindow && FWindow->isVisible() && QApplication::activeWindow() != FWindow)
         FWindow->activateWindow();
 }

@@ -97,16 +97,15 @@ using TModalResponder = std::function<TModalResult(TModalRequest& Request)>;
 
 // Runs the request through the installed responder, or through the
 // program's own when none is installed. The window the dialog belongs to
-// (ModalOwner) is active again after it.
+// (ModalOwner) is active again after it (TActivationKeeper).
 TModalResult RunModal(TModalRequest& Request);
 
 // Gives the activation back, when it went elsewhere, to the window that a
 // dialog opening when the keeper was made belongs to (ModalOwner): a dialog
-// that closes leaves the user in the window he was working in. A window
-// manager activates that window itself when the dialog goes, since the
-// dialog is transient for it: asking for any other would race with the
-// manager, which may then give the keyboard to one window while the
-// program takes another for active.
+// that closes leaves the user in the window he was working in. On a real
+// display the window manager does that (the dialog is transient for the
+// window) and has the last word: the keeper asks for nothing there, so the
+// window the manager activates is the one that has the keys.
 class TActivationKeeper {
 public:
     TActivationKeeper();

@@ -316,8 +316,10 @@ TEST(ToolWindow, HiddenByTheWindowManagerItIsKeptAsTheUserLeftIt)
         TForm other(nullptr);
         other.SetBounds(450, 500, 400, 300);
         other.Show();
+        // Mapped first: the activation its showing asked for comes before the user's.
+        ASSERT_TRUE(WaitFor([&] { return XWindowOf(Id(other)).Framed && XViewable(Id(other)); }));
         XActivate(Id(other));
-        ASSERT_TRUE(WaitFor([&] { return other.Active(); }));
+        ASSERT_TRUE(WaitFor([&] { return other.Active() && XActiveWindow() == Id(other); }));
         if (XSession()->Manager() == QLatin1String("kwin")) {
             ASSERT_TRUE(WaitFor([&] { return !XViewable(Id(*tool)) && tool->WindowState() == wsMinimized; }));
         }

@@ -1,6 +1,7 @@
 // The host's dialogs under a real window manager: each is transient for
-// the host's main window (WM_TRANSIENT_FOR), so the manager keeps it with
-// the host, never with the toolkit's hidden leader window.
+// the window it was opened from (WM_TRANSIENT_FOR), so the manager keeps it
+// with that window and activates it again when the dialog goes, never with
+// the toolkit's hidden leader window.
 
 #include "ide/host/hostinspector.h"
 #include "ide/host/mainwindow.h"
@@ -10,6 +11,7 @@
 #include "classlib/tests/tempconfig.h"
 #include "classlib/tests/windowsystem/xsession.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -28,18 +30,30 @@ unsigned Id(const QWidget* Widget)
     return unsigned(Widget->winId());
 }
 
-TEST(HostDialogs, TheReportEditorAndTheSaveQuestionAreTransientForTheMainWindow)
+// The window manager activates Form, as a person's click into it does.
+void ActivateAsAPersonDoes(const TForm& Form)
+{
+    XActivate(Id(Form.Widget()));
+    ASSERT_TRUE(WaitFor([&] { return Form.Active() && XActiveWindow() == Id(Form.Widget()); }))
+        << "active: " << XActiveWindow() << " (Qt: " << (QApplication::activeWindow() ? unsigned(QApplication::activeWindow()->winId()) : 0u) << "), wanted " << Id(Form.Widget());
+}
+
+TEST(HostDialogs, TheReportEditorAndTheSaveQuestionAreTransientForTheWindowsTheyCameFrom)
 {
     QX_REQUIRE_X_SESSION();
     const TTempConfig config;
     THostMainWindow main(nullptr, QStringLiteral(QX_IDE_PACKAGE));
     main.Show();
-    ASSERT_TRUE(WaitFor([&] { return XWindowOf(Id(main.Widget())).Framed && XViewable(Id(main.Widget())); }));
+    THostInspector& inspector = *main.Inspector();
+    const auto shown = [](const TForm& Form) {
+        return XWindowOf(Id(Form.Widget())).Framed && XViewable(Id(Form.Widget()));
+    };
+    ASSERT_TRUE(WaitFor([&] { return shown(main) && shown(inspector); }));
     main.LoadPackage(false);
     main.Select(main.Drop(QStringLiteral("TQXReport")));
 
     // The Document row's "..." button, as a person opens the editor.
-    THostInspector& inspector = *main.Inspector();
+    ActivateAsAPersonDoes(inspector);
     inspector.ShowEvents(false);
     ASSERT_TRUE(inspector.SelectProperty(QStringLiteral("Document")));
     QCoreApplication::processEvents();
@@ -47,8 +61,9 @@ TEST(HostDialogs, TheReportEditorAndTheSaveQuestionAreTransientForTheMainWindow)
     const auto editor =
         SeenWhileModal([&] { QTest::mouseClick(inspector.btnDlg->Widget(), Qt::LeftButton, {}, QPoint(3, 3)); });
     EXPECT_EQ(editor.Caption, QStringLiteral("Report Editor"));
-    EXPECT_EQ(editor.TransientFor, Id(main.Widget()));
+    EXPECT_EQ(editor.TransientFor, Id(inspector.Widget()));
 
+    ActivateAsAPersonDoes(main);
     const auto question = SeenWhileModal([&] { EXPECT_FALSE(main.QuerySave()); });
     EXPECT_EQ(question.TransientFor, Id(main.Widget()));
 }
