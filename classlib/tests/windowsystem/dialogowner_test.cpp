@@ -10,6 +10,7 @@
 
 #include "classlib/tests/windowsystem/xsession.h"
 
+#include <QApplication>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace classlib {
 namespace {
@@ -68,6 +70,18 @@ TEST(DialogOwner, ModalDialogsAreTransientForTheWindowTheyWereOpenedFrom)
     }
 }
 
+// For a failure's message: the active window as the manager and the
+// program see it.
+std::string ActiveWindows(const TForm& Main, const TForm& Worked)
+{
+    const auto name = [&](unsigned Window) {
+        return Window == Id(Main.Widget()) ? std::string("main") : Window == Id(Worked.Widget()) ? std::string("worked") : std::to_string(Window);
+    };
+    const QWidget* active = QApplication::activeWindow();
+    return "active for the window manager: " + name(XActiveWindow()) +
+           ", for the program: " + (active ? name(Id(active)) : std::string("none"));
+}
+
 TEST(DialogOwner, ADialogFromAnotherWindowLeavesTheUserThere)
 {
     QX_REQUIRE_X_SESSION();
@@ -76,22 +90,21 @@ TEST(DialogOwner, ADialogFromAnotherWindowLeavesTheUserThere)
     worked.SetBounds(700, 100, 300, 300);
     Application()->SetMainForm(&main);
     const auto restore = qScopeGuard([] { Application()->SetMainForm(nullptr); });
+    // Each settled before the next: an activation the showing of one asked
+    // for never comes after the user's.
     main.Show();
+    ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(main.Widget()); })) << ActiveWindows(main, worked);
     worked.Show();
-    // Both mapped: the activations their showing asked for come before the user's.
-    ASSERT_TRUE(WaitFor([&] {
-        return XWindowOf(Id(main.Widget())).Framed && XViewable(Id(main.Widget())) &&
-               XWindowOf(Id(worked.Widget())).Framed && XViewable(Id(worked.Widget()));
-    }));
+    ASSERT_TRUE(WaitFor([&] { return XWindowOf(Id(worked.Widget())).Framed && XViewable(Id(worked.Widget())); }));
     XActivate(Id(worked.Widget()));
-    ASSERT_TRUE(WaitFor([&] { return worked.Active() && XActiveWindow() == Id(worked.Widget()); }));
+    ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(worked.Widget()); })) << ActiveWindows(main, worked);
 
     const auto seen =
         SeenWhileModal([] { MessageDlg(QStringLiteral("Saved."), mtInformation, TMsgDlgButtons{mbOK}); });
     EXPECT_EQ(seen.TransientFor, Id(worked.Widget()));
     // The window manager and the program agree on the active window.
-    EXPECT_TRUE(WaitFor([&] { return worked.Active() && XActiveWindow() == Id(worked.Widget()); }))
-        << "active: " << XActiveWindow() << ", worked in " << Id(worked.Widget());
+    EXPECT_TRUE(WaitFor([&] { return XActiveForBoth(worked.Widget()); }))
+        << ActiveWindows(main, worked);
     XManagerSync();
     EXPECT_TRUE(worked.Active());
 }

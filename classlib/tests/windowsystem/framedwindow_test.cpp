@@ -308,6 +308,8 @@ TEST(ToolWindow, HiddenByTheWindowManagerItIsKeptAsTheUserLeftIt)
         TForm main(nullptr);
         main.SetBounds(40, 40, 400, 300);
         main.Show();
+        // Settled: the activation its showing asked for never comes after the user's.
+        ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(main.Widget()); }));
         const std::unique_ptr<TForm> tool = MakeWindow(TKind::OwnedTool, &main);
         Load(*tool);
         ASSERT_EQ(FrameOf(*tool, {879, 244}), QPoint(879, 244));
@@ -319,7 +321,7 @@ TEST(ToolWindow, HiddenByTheWindowManagerItIsKeptAsTheUserLeftIt)
         // Mapped first: the activation its showing asked for comes before the user's.
         ASSERT_TRUE(WaitFor([&] { return XWindowOf(Id(other)).Framed && XViewable(Id(other)); }));
         XActivate(Id(other));
-        ASSERT_TRUE(WaitFor([&] { return other.Active() && XActiveWindow() == Id(other); }));
+        ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(other.Widget()); }));
         if (XSession()->Manager() == QLatin1String("kwin")) {
             ASSERT_TRUE(WaitFor([&] { return !XViewable(Id(*tool)) && tool->WindowState() == wsMinimized; }));
         }

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QProcess;
+class QWidget;
 class QTemporaryFile;
 
 namespace classlib::test {
@@ -112,6 +113,9 @@ void XActivate(unsigned Window);
 void XClose(unsigned Window);
 // The window the window manager shows as active (_NET_ACTIVE_WINDOW).
 unsigned XActiveWindow();
+// Window is the active one for the window manager and for the program
+// alike: what a person types goes to it.
+bool XActiveForBoth(const QWidget* Window);
 // Presses and releases the key of Keysym with the modifier keys of
 // Modifiers held (keysyms too), through the server's keyboard: the keys go
 // where the input focus is, as a person's do.

@@ -463,6 +463,11 @@ unsigned XActiveWindow()
     return active.isEmpty() ? 0 : active[0];
 }
 
+bool XActiveForBoth(const QWidget* Window)
+{
+    return QApplication::activeWindow() == Window && XActiveWindow() == unsigned(Window->winId());
+}
+
 namespace {
 
 // The first key that gives Keysym unshifted; 0 when the keyboard has none.

@@ -34,7 +34,7 @@ unsigned Id(const QWidget* Widget)
 void ActivateAsAPersonDoes(const TForm& Form)
 {
     XActivate(Id(Form.Widget()));
-    ASSERT_TRUE(WaitFor([&] { return Form.Active() && XActiveWindow() == Id(Form.Widget()); }))
+    ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(Form.Widget()); }))
         << "active: " << XActiveWindow() << " (Qt: " << (QApplication::activeWindow() ? unsigned(QApplication::activeWindow()->winId()) : 0u) << "), wanted " << Id(Form.Widget());
 }
 

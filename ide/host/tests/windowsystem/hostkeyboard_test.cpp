@@ -45,11 +45,13 @@ TEST(HostKeyboard, AfterTheCloseQuestionIsCancelledTheKeysReachTheMainWindow)
     main.LoadPackage(false);
     main.Drop(QStringLiteral("TQXReport"));
     const THostForm& form = *main.DesignForm();
-    ASSERT_TRUE(WaitFor([&] { return Shown(main) && Shown(form); }));
+    // Settled: the activation the main window's showing asked for never
+    // comes after the user's.
+    ASSERT_TRUE(WaitFor([&] { return Shown(main) && Shown(form) && XActiveForBoth(main.Widget()); }));
 
     // The user works in the design form...
     XActivate(Id(form));
-    ASSERT_TRUE(WaitFor([&] { return form.Active(); }));
+    ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(form.Widget()); }));
     // ...closes the main window from its close box and answers the question
     // with Escape, once it is in front of him.
     QString question;
