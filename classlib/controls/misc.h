@@ -13,9 +13,9 @@ class TRegistry;
 
 // Writes "Visible", "Window State" (0 normal, 1 minimised, 2 maximised: the
 // state the user gave it, UserWindowState) and "Left", "Top", "Width",
-// "Height" of the form's normal bounds, so that
-// a maximised or minimised window keeps its restored place. A form without
-// a window of its own is set to normal and its bounds are written.
+// "Height" of the form's normal bounds, so that a maximised or minimised
+// window keeps its restored place. A form without a window of its own is
+// set to normal and its bounds are written.
 void SaveWindowPos(TForm* Form, TRegistry* Registry);
 
 // Reads back what SaveWindowPos wrote into the open key: the bounds, then
