@@ -9,6 +9,7 @@
 #include "classlib/tests/windowsystem/xsession.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -53,20 +54,39 @@ TEST(HostKeyboard, AfterTheCloseQuestionIsCancelledTheKeysReachTheMainWindow)
     XActivate(Id(form));
     ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(form.Widget()); }));
     // ...closes the main window from its close box and answers the question
-    // with Escape, once it is in front of him.
+    // with Escape once it is in front of him, clicking into it first where
+    // the window manager did not activate it. A question never answered is
+    // closed after a while, so that the test ends.
     QString question;
+    bool clicked = false;
+    QDeadlineTimer deadline(20000);
     QTimer answer;
     answer.setInterval(20);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!question.isEmpty() || !dialog || !dialog->isActiveWindow() || !XManagerSync())
+        if (!question.isEmpty() || !dialog)
             return;
+        if (deadline.hasExpired()) {
+            dialog->close();
+            return;
+        }
+        const unsigned id = unsigned(dialog->winId());
+        if (!XWindowOf(id).Framed || !XViewable(id))
+            return;
+        if (!XActiveForBoth(dialog)) {
+            if (!clicked)
+                XActivate(id);
+            clicked = true;
+            return;
+        }
         question = dialog->windowTitle();
+        XManagerSync();
         XKeyClick(XK_Escape);
     });
     answer.start();
     XClose(Id(main));
-    ASSERT_TRUE(WaitFor([&] { return !question.isEmpty() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(WaitFor([&] { return !question.isEmpty() && !QApplication::activeModalWidget(); }, 25000))
+        << "the question was " << (QApplication::activeModalWidget() ? "still open" : "never answered");
     answer.stop();
     ASSERT_TRUE(main.Widget()->isVisible());
 
