@@ -309,11 +309,13 @@ TEST(ToolWindow, HiddenByTheWindowManagerItIsKeptAsTheUserLeftIt)
         main.SetBounds(40, 40, 400, 300);
         main.Show();
         // Settled: the activation its showing asked for never comes after the user's.
-        ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(main.Widget()); }));
+        ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(main.Widget()); })) << XActiveWindows();
         const std::unique_ptr<TForm> tool = MakeWindow(TKind::OwnedTool, &main);
         Load(*tool);
         ASSERT_EQ(FrameOf(*tool, {879, 244}), QPoint(879, 244));
         EXPECT_EQ(tool->WindowState(), wsNormal);
+        ASSERT_TRUE(WaitFor([&] { return XViewable(Id(*tool)); }));
+        ASSERT_TRUE(XActivationSettled()) << XActiveWindows();
         // Another window of the program, as the preview is, made active.
         TForm other(nullptr);
         other.SetBounds(450, 500, 400, 300);
@@ -321,7 +323,9 @@ TEST(ToolWindow, HiddenByTheWindowManagerItIsKeptAsTheUserLeftIt)
         // Mapped first: the activation its showing asked for comes before the user's.
         ASSERT_TRUE(WaitFor([&] { return XWindowOf(Id(other)).Framed && XViewable(Id(other)); }));
         XActivate(Id(other));
-        ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(other.Widget()); }));
+        ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(other.Widget()); }))
+            << XActiveWindows() << "; wanted " << Id(other) << ", main window " << Id(main) << ", tool window "
+            << Id(*tool);
         if (XSession()->Manager() == QLatin1String("kwin")) {
             ASSERT_TRUE(WaitFor([&] { return !XViewable(Id(*tool)) && tool->WindowState() == wsMinimized; }));
         }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QProcess;
 class QWidget;
@@ -116,6 +117,13 @@ unsigned XActiveWindow();
 // Window is the active one for the window manager and for the program
 // alike: what a person types goes to it.
 bool XActiveForBoth(const QWidget* Window);
+// Which window each takes for active, for a failure's message.
+std::string XActiveWindows();
+// Waits until the window manager is done with what the program asked so
+// far and it and the program agree on the active window: a manager may
+// activate a window the program showed without activation (a new transient
+// of the active window), and a person's activation must come after that.
+bool XActivationSettled();
 // Presses and releases the key of Keysym with the modifier keys of
 // Modifiers held (keysyms too), through the server's keyboard: the keys go
 // where the input focus is, as a person's do.

@@ -468,6 +468,25 @@ bool XActiveForBoth(const QWidget* Window)
     return QApplication::activeWindow() == Window && XActiveWindow() == unsigned(Window->winId());
 }
 
+std::string XActiveWindows()
+{
+    const QWidget* active = QApplication::activeWindow();
+    const auto name = [](const QWidget* W) {
+        return W ? std::to_string(unsigned(W->winId())) + " \"" + W->windowTitle().toStdString() + "\""
+                 : std::string("none");
+    };
+    return "active for the window manager: " + std::to_string(XActiveWindow()) + ", for the program: " + name(active);
+}
+
+bool XActivationSettled()
+{
+    XManagerSync();
+    return WaitFor([] {
+        const QWidget* active = QApplication::activeWindow();
+        return active && XActiveForBoth(active);
+    });
+}
+
 namespace {
 
 // The first key that gives Keysym unshifted; 0 when the keyboard has none.

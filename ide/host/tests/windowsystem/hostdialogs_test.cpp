@@ -3,6 +3,7 @@
 // with that window and activates it again when the dialog goes, never with
 // the toolkit's hidden leader window.
 
+#include "ide/host/hostform.h"
 #include "ide/host/hostinspector.h"
 #include "ide/host/mainwindow.h"
 
@@ -11,7 +12,6 @@
 #include "classlib/tests/tempconfig.h"
 #include "classlib/tests/windowsystem/xsession.h"
 
-#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -35,7 +35,7 @@ void ActivateAsAPersonDoes(const TForm& Form)
 {
     XActivate(Id(Form.Widget()));
     ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(Form.Widget()); }))
-        << "active: " << XActiveWindow() << " (Qt: " << (QApplication::activeWindow() ? unsigned(QApplication::activeWindow()->winId()) : 0u) << "), wanted " << Id(Form.Widget());
+        << XActiveWindows() << "; wanted " << Id(Form.Widget());
 }
 
 TEST(HostDialogs, TheReportEditorAndTheSaveQuestionAreTransientForTheWindowsTheyCameFrom)
@@ -48,7 +48,8 @@ TEST(HostDialogs, TheReportEditorAndTheSaveQuestionAreTransientForTheWindowsThey
     const auto shown = [](const TForm& Form) {
         return XWindowOf(Id(Form.Widget())).Framed && XViewable(Id(Form.Widget()));
     };
-    ASSERT_TRUE(WaitFor([&] { return shown(main) && shown(inspector); }));
+    ASSERT_TRUE(WaitFor([&] { return shown(main) && shown(inspector) && shown(*main.DesignForm()); }));
+    ASSERT_TRUE(XActivationSettled()) << XActiveWindows();
     main.LoadPackage(false);
     main.Select(main.Drop(QStringLiteral("TQXReport")));
 

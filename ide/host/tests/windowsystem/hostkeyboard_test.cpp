@@ -3,6 +3,7 @@
 // active, as the user sees it.
 
 #include "ide/host/hostform.h"
+#include "ide/host/hostinspector.h"
 #include "ide/host/mainwindow.h"
 
 #include "classlib/tests/tempconfig.h"
@@ -46,9 +47,9 @@ TEST(HostKeyboard, AfterTheCloseQuestionIsCancelledTheKeysReachTheMainWindow)
     main.LoadPackage(false);
     main.Drop(QStringLiteral("TQXReport"));
     const THostForm& form = *main.DesignForm();
-    // Settled: the activation the main window's showing asked for never
-    // comes after the user's.
-    ASSERT_TRUE(WaitFor([&] { return Shown(main) && Shown(form) && XActiveForBoth(main.Widget()); }));
+    // Settled: no activation the showing asked for comes after the user's.
+    ASSERT_TRUE(WaitFor([&] { return Shown(main) && Shown(form) && Shown(*main.Inspector()); }));
+    ASSERT_TRUE(XActivationSettled()) << XActiveWindows();
 
     // The user works in the design form...
     XActivate(Id(form));
