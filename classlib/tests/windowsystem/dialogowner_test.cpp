@@ -10,7 +10,6 @@
 
 #include "classlib/tests/windowsystem/xsession.h"
 
-#include <QApplication>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -18,7 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace classlib {
 namespace {
@@ -70,18 +68,6 @@ TEST(DialogOwner, ModalDialogsAreTransientForTheWindowTheyWereOpenedFrom)
     }
 }
 
-// For a failure's message: the active window as the manager and the
-// program see it.
-std::string ActiveWindows(const TForm& Main, const TForm& Worked)
-{
-    const auto name = [&](unsigned Window) {
-        return Window == Id(Main.Widget()) ? std::string("main") : Window == Id(Worked.Widget()) ? std::string("worked") : std::to_string(Window);
-    };
-    const QWidget* active = QApplication::activeWindow();
-    return "active for the window manager: " + name(XActiveWindow()) +
-           ", for the program: " + (active ? name(Id(active)) : std::string("none"));
-}
-
 TEST(DialogOwner, ADialogFromAnotherWindowLeavesTheUserThere)
 {
     QX_REQUIRE_X_SESSION();
@@ -93,18 +79,18 @@ TEST(DialogOwner, ADialogFromAnotherWindowLeavesTheUserThere)
     // Each settled before the next: an activation the showing of one asked
     // for never comes after the user's.
     main.Show();
-    ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(main.Widget()); })) << ActiveWindows(main, worked);
+    ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(main.Widget()); })) << XActiveWindows();
     worked.Show();
     ASSERT_TRUE(WaitFor([&] { return XWindowOf(Id(worked.Widget())).Framed && XViewable(Id(worked.Widget())); }));
     XActivate(Id(worked.Widget()));
-    ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(worked.Widget()); })) << ActiveWindows(main, worked);
+    ASSERT_TRUE(WaitFor([&] { return XActiveForBoth(worked.Widget()); })) << XActiveWindows();
 
     const auto seen =
         SeenWhileModal([] { MessageDlg(QStringLiteral("Saved."), mtInformation, TMsgDlgButtons{mbOK}); });
     EXPECT_EQ(seen.TransientFor, Id(worked.Widget()));
     // The window manager and the program agree on the active window.
     EXPECT_TRUE(WaitFor([&] { return XActiveForBoth(worked.Widget()); }))
-        << ActiveWindows(main, worked);
+        << XActiveWindows();
     XManagerSync();
     EXPECT_TRUE(worked.Active());
 }
