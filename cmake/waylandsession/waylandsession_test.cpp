@@ -7,7 +7,6 @@
 
 #include "classlib/tests/windowsystem/xsession.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -15,20 +14,18 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <ostream>
 #include <string>
-#include <sys/prctl.h>
 #include <tuple>
 
 namespace sessiontest {
 namespace {
 
+using classlib::test::WaitWhileRunning;
 using classlib::test::XStacking;
 using classlib::test::XViewable;
 
@@ -128,24 +125,6 @@ QString LastOwnLines(const QString& Text, int Count)
     return lines.mid(std::max<qsizetype>(0, lines.size() - Count)).join(QLatin1Char('\n'));
 }
 
-// Until Done holds, for at most TimeoutMs, and no longer than Alive runs
-// when given; Done's answer.
-template <typename F>
-bool WaitFor(F Done, int TimeoutMs, QProcess* Alive = nullptr)
-{
-    QDeadlineTimer deadline(TimeoutMs);
-    while (!Done()) {
-        if (deadline.hasExpired())
-            return false;
-        if (!Alive)
-            QThread::msleep(50);
-        // Waiting for its end is what notices that it ended.
-        else if (Alive->state() == QProcess::NotRunning || Alive->waitForFinished(50))
-            return Done();
-    }
-    return true;
-}
-
 class WaylandSession : public ::testing::TestWithParam<std::tuple<TProgram, TStart>> {
 protected:
     void SetUp() override
@@ -160,7 +139,7 @@ protected:
         const TWestonSession* weston = Compositor();
         ASSERT_TRUE(weston && weston->Running()) << (weston ? weston->Failure().toStdString() : "");
         // The program of a test before in this process has left the display.
-        ASSERT_TRUE(WaitFor([] { return XStacking().isEmpty(); }, 10000))
+        ASSERT_TRUE(WaitWhileRunning([] { return XStacking().isEmpty(); }, 10000))
             << "windows of another program stay on the X display";
         ASSERT_TRUE(FHome.isValid());
     }
@@ -190,7 +169,7 @@ protected:
             FProgram.setWorkingDirectory(QString::fromLatin1(Program.WorkingDir));
         FProgram.setStandardOutputFile(QProcess::nullDevice());
         FProgram.setStandardErrorFile(ErrorLog());
-        FProgram.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        classlib::test::DieWithParent(FProgram);
         FProgram.start(QString::fromLatin1(Program.Path), {});
     }
 
@@ -227,7 +206,7 @@ TEST_P(WaylandSession, ProgramShowsItsWindowsOnTheChosenWindowSystem)
     ASSERT_TRUE(FProgram.waitForStarted(30000)) << FProgram.errorString().toStdString();
     // A window on either system ends the wait: one on the wrong system
     // fails at once.
-    ASSERT_TRUE(WaitFor([&] { return ShowsOnX() || DrewOnWayland(ReadAll(ErrorLog())); }, WindowTimeoutMs, &FProgram))
+    ASSERT_TRUE(WaitWhileRunning([&] { return ShowsOnX() || DrewOnWayland(ReadAll(ErrorLog())); }, WindowTimeoutMs, &FProgram))
         << program.Name << " showed no window: " << Outcome();
     const QString log = ReadAll(ErrorLog());
     if (start.Expected == TWindowSystem::X) {

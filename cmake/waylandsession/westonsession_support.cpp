@@ -1,14 +1,14 @@
 #include "cmake/waylandsession/westonsession.h"
 
+#include "classlib/tests/windowsystem/xsession.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstring>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -33,7 +33,7 @@ TWestonSession::TWestonSession()
     FCompositor->setProcessEnvironment(environment);
     FCompositor->setStandardOutputFile(QProcess::nullDevice());
     FCompositor->setStandardErrorFile(FRuntimeDir->filePath(QStringLiteral("weston.log")));
-    FCompositor->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    classlib::test::DieWithParent(*FCompositor);
     FCompositor->start(QStringLiteral("weston"),
                        {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + SocketName(),
                         QStringLiteral("--no-config"), QStringLiteral("--idle-time=0")});

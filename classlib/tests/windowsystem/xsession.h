@@ -172,6 +172,11 @@ private:
 
 // Processes events until Done holds, for at most TimeoutMs; Done's answer.
 bool WaitFor(const std::function<bool()>& Done, int TimeoutMs = 5000);
+// Until Done holds, for at most TimeoutMs, processing no events, and no
+// longer than Alive runs when given; Done's answer.
+bool WaitWhileRunning(const std::function<bool()>& Done, int TimeoutMs, QProcess* Alive = nullptr);
+// A helper process goes with the test program, however that ends.
+void DieWithParent(QProcess& Process);
 
 // What a modal dialog was to the window manager: the window it was
 // transient for, its caption, and the actions it allowed on it.

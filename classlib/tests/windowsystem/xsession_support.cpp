@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -98,24 +97,6 @@ void SendToRoot(xcb_connection_t* C, xcb_window_t Window, const char* Message, c
     xcb_flush(C);
 }
 
-// A helper process goes with the test program, however that ends.
-void DieWithParent(QProcess& Process)
-{
-    Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-}
-
-bool Wait(const std::function<bool()>& Done, int TimeoutMs, QProcess* Alive)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done()) {
-        if (clock.elapsed() > TimeoutMs || (Alive && Alive->state() == QProcess::NotRunning))
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
 // A small window of the tests' own on the root, not shown.
 xcb_window_t NewProbe(xcb_connection_t* C)
 {
@@ -135,7 +116,7 @@ QByteArray StartAndReadLine(QProcess& Process, const QString& Program, const QSt
     DieWithParent(Process);
     Process.start(Program, Arguments);
     QByteArray told;
-    const bool up = Process.waitForStarted(5000) && Wait(
+    const bool up = Process.waitForStarted(5000) && WaitWhileRunning(
         [&] {
             Process.waitForReadyRead(50);
             told += Process.readAllStandardOutput();
@@ -175,6 +156,26 @@ const TManagerKind* ChosenManager()
 }
 
 } // namespace
+
+void DieWithParent(QProcess& Process)
+{
+    Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+bool WaitWhileRunning(const std::function<bool()>& Done, int TimeoutMs, QProcess* Alive)
+{
+    QDeadlineTimer deadline(TimeoutMs);
+    while (!Done()) {
+        if (deadline.hasExpired())
+            return false;
+        if (!Alive)
+            QThread::msleep(20);
+        // Waiting for its end is what notices that it ended.
+        else if (Alive->state() == QProcess::NotRunning || Alive->waitForFinished(20))
+            return Done();
+    }
+    return true;
+}
 
 TXSession::TXSession()
 {
@@ -272,7 +273,7 @@ bool TXSession::StartWindowManager(const QString& Program, const QStringList& Ar
         return false;
     xcb_connection_t* c = Connection();
     return c &&
-           Wait([c] { return !Property(c, Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty(); }, 10000,
+           WaitWhileRunning([c] { return !Property(c, Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty(); }, 10000,
                 FWindowManager.get()) &&
            ManagerFramesAWindow();
 }
@@ -288,7 +289,7 @@ bool TXSession::ManagerFramesAWindow()
     const xcb_window_t root = Root(c);
     const xcb_atom_t wake = Atom(c, "_QX_TEST_WAKE");
     const auto awake = [&](const std::function<bool()>& Done) {
-        return Wait(
+        return WaitWhileRunning(
             [&] {
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, wake, XCB_ATOM_CARDINAL, 32, 0, nullptr);
                 xcb_flush(c);
